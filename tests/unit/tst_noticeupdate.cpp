@@ -46,13 +46,16 @@ QStringList drawLines(int newest, int oldest)
     return lines;
 }
 
+// Through the batch in one transaction: the rows of an import, without a commit per draw.
 void storeLines(QSqlDatabase db, const QStringList &lines)
 {
+    Transaction transaction(db);
     BatchHooks hooks;
     hooks.message = [](const QString &) {};
     hooks.insert = [db](const EntryFields &f) { return insertDraw(db, f); };
     const BatchReport report = insertDrawBatch(db, lines, hooks);
     QCOMPARE(report.inserted, lines.size());
+    QVERIFY(transaction.commit().ok());
 }
 
 // Every row of TABLE in storing order, as text.
