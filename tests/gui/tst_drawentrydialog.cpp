@@ -1,6 +1,7 @@
 // The draw entry dialog driven through its own fields and buttons.
 #include "MainWindowFixture.h"
 #include "core/history/DrawEntry.h"
+#include "core/history/DrawStore.h"
 #include "ui/history/DrawEntryDialog.h"
 #include "ui/history/HistoryTab.h"
 #include "ui/main/MainWindow.h"
@@ -22,23 +23,54 @@
 class TestDrawEntryDialog : public QObject {
     Q_OBJECT
 
-    struct Fixture : MainWindowFixture {
+    // One main window for the whole program: building one is most of what a test costs. Each
+    // test gets it over a history of its own, with the entry dialog shown afresh, its fields
+    // empty and its messages unheard.
+    static MainWindowFixture &sharedWindow()
+    {
+        if (!s_window)
+            s_window = std::make_unique<MainWindowFixture>();
+        return *s_window;
+    }
+    static inline std::unique_ptr<MainWindowFixture> s_window;
+
+    struct Fixture {
+        MainWindowFixture &shared;
+        RecordingMessages &messages;
+        MainWindow *main = nullptr;
         DrawEntryDialog *entry = nullptr;
 
-        explicit Fixture(int draws = 0)
+        explicit Fixture(int draws = 0) : shared(sharedWindow()), messages(shared.messages)
         {
-            dir.addDraws(draws);
-            if (!openMain())
+            if (!shared.main && !shared.openMain())
                 return;
-            opened = true;
+            main = shared.main.get();
+            if (!DrawStore::clearAllDraws(main->database()).ok())
+                return;
+            shared.dir.addDraws(draws);
             entry = main->drawEntry();
+            entry->hide();
+            for (QLineEdit *e : entry->findChildren<QLineEdit *>())
+                e->clear();
+            batchEdit()->clear();
+            entry->findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(0);
+            main->loadStartView();
+            // The grid lays its rows out on the next turn of the event loop, as after a first show.
+            QCoreApplication::processEvents();
+            messages.shown.clear();
+            messages.answers.clear();
+            opened = true;
             entry->show();
             entry->activateWindow();
             // Leaving a field needs the focus to move inside an active window.
-            active = QTest::qWaitForWindowActive(entry);
+            // Shown again, it is not made the active window by itself on the offscreen platform.
+            QApplication::setActiveWindow(entry);
+            active = QTest::qWaitForWindowActive(entry) && entry->isActiveWindow();
         }
         bool opened = false;  // the history opened and the window is up
         bool active = false;
+        int rows(const QString &table) { return shared.rows(table); }
+        QString value(const QString &column, const QString &qishu) { return shared.value(column, qishu); }
         QLineEdit *edit(const char *name) const { return entry->findChild<QLineEdit *>(QString::fromLatin1(name)); }
         QPlainTextEdit *batchEdit() const { return entry->findChild<QPlainTextEdit *>(QStringLiteral("batchEdit")); }
         QString confirmed() const
@@ -89,6 +121,7 @@ private slots:
         QVERIFY2(f.opened, "the history does not open");
         QVERIFY(f.active);
     }
+    void cleanupTestCase() { s_window.reset(); }
 
     void showProposesNextNumber()
     {

@@ -63,11 +63,14 @@ QStringList tableRows(QSqlDatabase db, const QString &table)
 {
     QStringList rows;
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select * from %1 order by rowid").arg(table)))
         return {QStringLiteral("<query failed>")};
+    // The record is built anew on each call: once is enough.
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             fields << q.value(i).toString();
         rows << fields.join(QLatin1Char('|'));
     }

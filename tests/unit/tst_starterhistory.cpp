@@ -18,11 +18,14 @@ namespace {
 QStringList tableRows(QSqlDatabase db, const QString &table)
 {
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     q.exec(QStringLiteral("select * from %1 order by qishu").arg(table));
+    // The record is built anew on each call: once is enough.
+    const int columns = q.record().count();
     QStringList rows;
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
         rows << values.join(QLatin1Char('|'));
     }
