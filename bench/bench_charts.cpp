@@ -57,7 +57,7 @@ void BM_ValuesFromStoredDraws(benchmark::State &state)
 {
     for (auto _ : state) {
         const TrendSeries s = TrendQuery::load(history->data.database(), history->first, history->last,
-                                               TrendChoice::redSum);
+                                               TrendChoice::RedSum);
         if (s.size() != kDraws)
             state.SkipWithError("the range did not hold every draw");
         benchmark::DoNotOptimize(s.values.data());

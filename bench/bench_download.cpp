@@ -10,6 +10,7 @@
 #include "core/download/DrawPage.h"
 #include "core/history/DrawStore.h"
 #include "core/download/HtmlText.h"
+#include "core/download/PageCharset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ QByteArray pageBody(QStringList *numbers)
                                            "<script>var a = 1;</script></head><body><table><tr><td>"
                                            "<p>双色球：")
                          + records.join(QStringLiteral("<br>\n")) + QStringLiteral("</p></td></tr></table></body></html>");
-    return HtmlText::toGbk(html);
+    return PageCharset::toGbk(html);
 }
 
 void analyse(benchmark::State &state, bool fullHistory)
@@ -80,7 +81,7 @@ void BM_PageTextOnly(benchmark::State &state)
     QStringList numbers;
     const QByteArray body = pageBody(&numbers);
     for (auto _ : state)
-        benchmark::DoNotOptimize(HtmlText::toGbk(HtmlText::pageText(body, "text/html; charset=gbk", QString())));
+        benchmark::DoNotOptimize(PageCharset::toGbk(HtmlText::pageText(body, "text/html; charset=gbk", QString())));
 }
 
 // The real draws only, as the page of all draws.
@@ -95,7 +96,7 @@ QByteArray realHistoryPage(int *count)
                 records << p[0] + QString::fromUtf8("期") + p.mid(1, 7).join(QString());
         }
     *count = records.size();
-    return HtmlText::toGbk(QString::fromUtf8("<html><head><meta charset=\"gbk\"></head><body><p>双色球：")
+    return PageCharset::toGbk(QString::fromUtf8("<html><head><meta charset=\"gbk\"></head><body><p>双色球：")
                            + records.join(QStringLiteral("<br>\n")) + QStringLiteral("</p></body></html>"));
 }
 

@@ -40,12 +40,14 @@ Outcome copyMissingUserFiles(const QString &filesDir, const QString &dataDir)
 
 QString perUserDataFolder()
 {
-    // balvora-cli shares the window's folder whatever its binary is called.
-    const QString name = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("Balvora"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCoreApplication::setApplicationName(name);
-    return folder;
+    // AppDataLocation of the application "Balvora", whatever the running binary is called, so
+    // balvora-cli shares the window's folder; worked out from the generic folder, as Qt does,
+    // instead of renaming the application, which other threads may be reading.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString organization = QCoreApplication::organizationName();
+    if (!organization.isEmpty())
+        folder += QLatin1Char('/') + organization;
+    return folder + QStringLiteral("/Balvora");
 }
 
 ProgramFolders chooseProgramFolders(const QString &programDir, const QString &directory)

@@ -13,10 +13,15 @@ struct CliContext {
     QString matrixDir;    // holds Matrix/: --dir, or the folder of the balvora-cli binary
     QString filesDir;     // the folder of the balvora-cli binary: the bundled history
     bool perUser = false; // programDir is the per-user data folder
+    mutable bool folderPrepared = false; // prepareDataFolderOnce ran
 };
 
 class DrawDatabase;
 struct Outcome;
+// Makes the data folder ready, once a run: the per-user folder gets the shipped user/ files
+// it lacks, and a folder without db1.db the bundled draws. A failure is said on standard error;
+// opening the history then says why it cannot.
+void prepareDataFolderOnce(const CliContext &ctx);
 // Opens the history of ctx.programDir, made first from the bundled draws where there is none.
 Outcome openOrStartHistory(const CliContext &ctx, DrawDatabase &data);
 namespace PrizeRules {

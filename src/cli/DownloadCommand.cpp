@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "PrintedSink.h"
 
 #include "core/download/DrawDownload.h"
 #include "core/download/DrawPage.h"
@@ -41,11 +42,7 @@ int runDownload(const CliContext &ctx, const QCommandLineParser &parser)
         return 2;
     }
 
-    // The log lines as they come, and the batch's messages where the window shows a box.
-    DownloadSink sink;
-    sink.log = [&ctx](const QString &line) { ctx.out << line << Qt::endl; };
-    sink.message = [&ctx](const Outcome &message) { ctx.out << message.message << '\n'; };
-    const DownloadResult result = DrawDownload(sink).run(data.database(), address);
+    const DownloadResult result = DrawDownload(printedSink(ctx, true)).run(data.database(), address);
     if (result.outcome.status == Outcome::Status::Failed) {
         ctx.err << "balvora-cli download: " << result.outcome.message << Qt::endl;
         return 1;

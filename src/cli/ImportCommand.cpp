@@ -1,8 +1,8 @@
 #include "Commands.h"
-#include "PrintedBatch.h"
+#include "PrintedSink.h"
 
 #include "core/history/DrawDatabase.h"
-#include "core/history/DrawEntry.h"
+#include "core/history/DrawStoring.h"
 #include "core/download/ImportLayouts.h"
 #include "core/download/NoticeUpdate.h"
 
@@ -17,17 +17,90 @@ void setupImport(QCommandLineParser &parser)
                        "or one or more draw notices saved from the results service (JSON)"));
 }
 
-int runImport(const CliContext &ctx, const QCommandLineParser &parser)
+namespace {
+
+// The file's lines in the batch's own layout; the first line that fits no layout ends them
+// there, after the lines before it, as a wrong line of the batch would.
+struct ConvertedLines {
+    QStringList batchLines;
+    QVector<int> origin;  // the file line of each batch line
+    int unreadable = -1;  // the file line that fits no layout
+    bool header = false;  // line 1 was a header and is left out
+};
+
+ConvertedLines convertLines(const ImportText &text)
 {
-    // Saved notices are told by their content: JSON, where a history file has lines of draws.
-    const QStringList paths = parser.positionalArguments();
+    ConvertedLines c;
+    const QStringList &lines = text.lines;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool tooLong = text.endsInLongLine && i == lines.size() - 1;
+        const ImportLine converted = tooLong ? ImportLine{} : toBatchLine(lines[i], i == 0);
+        if (converted.kind == ImportLine::Header) {
+            c.header = true;
+            continue;
+        }
+        if (converted.kind == ImportLine::Unreadable) {
+            c.unreadable = i;
+            break;
+        }
+        c.batchLines << converted.text;
+        c.origin << i;
+    }
+    return c;
+}
+
+// Whether the import names saved notices (each file begins as one), or lines of draws.
+bool allNotices(const QStringList &paths)
+{
     int notices = 0;
     for (const QString &p : paths) {
         QFile f(p);
         if (p != QLatin1String("-") && f.open(QIODevice::ReadOnly) && looksLikeNotice(f.read(4096)))
             ++notices;
     }
-    if (notices > 0 && notices == paths.size())
+    return notices > 0 && notices == paths.size();
+}
+
+int storeLines(const CliContext &ctx, DrawDatabase &data, const ImportText &text, const QString &source)
+{
+    const ConvertedLines converted = convertLines(text);
+    // Every line the batch read as a draw is either skipped as stored already or tried,
+    // whatever became of it.
+    DrawStoringHooks hooks = storingHooks(printedSink(ctx, false));
+    int drawsTried = 0;
+    hooks.storing = [&drawsTried](const EntryFields &) { ++drawsTried; };
+    BatchReport report = storeDraws(data.database(), converted.batchLines, hooks);
+    if (!report.outcome.ok())
+        ctx.err << report.outcome.message << Qt::endl;
+    int stopLine = report.stopped ? converted.origin.value(report.stopLine) : -1;
+    if (!report.stopped && converted.unreadable >= 0) {
+        const int line = converted.unreadable;
+        const bool cut = text.endsInLongLine && line == text.lines.size() - 1;
+        ctx.out << unreadableLineMessage(line + 1, text.lines[line], cut) << '\n';
+        report.stopped = true;
+        stopLine = line;
+    }
+    if (report.stopped)
+        ctx.err << "stopped at line " << stopLine + 1 << Qt::endl;
+    ctx.out << "inserted " << report.inserted << ", skipped " << report.skipped;
+    if (converted.header)
+        ctx.out << ", header line 1 ignored";
+    ctx.out << Qt::endl;
+    // A file of which no line reads as a draw is no history, whatever the lines were.
+    if (drawsTried == 0 && report.skipped == 0) {
+        ctx.err << "balvora-cli: no draw could be read from " << source << Qt::endl;
+        return 1;
+    }
+    return report.stopped ? 1 : 0;
+}
+
+} // namespace
+
+int runImport(const CliContext &ctx, const QCommandLineParser &parser)
+{
+    // Saved notices are told by their content: JSON, where a history file has lines of draws.
+    const QStringList paths = parser.positionalArguments();
+    if (allNotices(paths))
         return runNoticeImport(ctx, paths);
     if (paths.size() > 1) {
         ctx.err << "balvora-cli import: several files are read only when each is a saved draw notice (JSON)\n"
@@ -38,72 +111,19 @@ int runImport(const CliContext &ctx, const QCommandLineParser &parser)
     const QString path = paths.first();
     const bool fromStdin = path == QLatin1String("-");
     QFile file;
-    const bool opened = fromStdin ? file.open(stdin, QIODevice::ReadOnly)
-                                  : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
+    const bool readable = fromStdin ? file.open(stdin, QIODevice::ReadOnly)
+                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!readable) {
         ctx.err << "balvora-cli: cannot read " << path << ": " << file.errorString() << Qt::endl;
         return 2;
     }
     const ImportText text = readImportText(file);
-    const QStringList &lines = text.lines;
 
     DrawDatabase data;
-    const Outcome opened2 = openOrStartHistory(ctx, data);
-    if (!opened2.ok()) {
-        ctx.err << opened2.message << Qt::endl;
+    const Outcome opened = openOrStartHistory(ctx, data);
+    if (!opened.ok()) {
+        ctx.err << opened.message << Qt::endl;
         return 2;
     }
-    // Each line in the batch's own layout; the first line that fits no layout ends the
-    // batch there, after the lines before it, as a wrong line of the batch would.
-    QStringList batchLines;
-    QVector<int> origin;  // the file line of each batch line
-    int unreadable = -1;
-    bool header = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool tooLong = text.endsInLongLine && i == lines.size() - 1;
-        const ImportLine converted = tooLong ? ImportLine{} : toBatchLine(lines[i], i == 0);
-        if (converted.kind == ImportLine::Header) {
-            header = true;
-            continue;
-        }
-        if (converted.kind == ImportLine::Unreadable) {
-            unreadable = i;
-            break;
-        }
-        batchLines << converted.text;
-        origin << i;
-    }
-
-    const QSqlDatabase db = data.database();
-    // Every line the batch read as a draw is either skipped as stored already or handed to
-    // the insert hook, whatever became of it there.
-    BatchHooks hooks = printedBatchHooks(ctx, db);
-    int drawsInserting = 0;
-    hooks.insert = [insert = hooks.insert, &drawsInserting](const EntryFields &fields) {
-        ++drawsInserting;
-        return insert(fields);
-    };
-    BatchReport report = insertDrawBatch(db, batchLines, hooks);
-    if (!report.outcome.ok())
-        ctx.err << report.outcome.message << Qt::endl;
-    int stopLine = report.stopped ? origin.value(report.stopLine) : -1;
-    if (!report.stopped && unreadable >= 0) {
-        const bool cut = text.endsInLongLine && unreadable == lines.size() - 1;
-        ctx.out << unreadableLineMessage(unreadable + 1, lines[unreadable], cut) << '\n';
-        report.stopped = true;
-        stopLine = unreadable;
-    }
-    if (report.stopped)
-        ctx.err << "stopped at line " << stopLine + 1 << Qt::endl;
-    ctx.out << "inserted " << report.inserted << ", skipped " << report.skipped;
-    if (header)
-        ctx.out << ", header line 1 ignored";
-    ctx.out << Qt::endl;
-    // A file of which no line reads as a draw is no history, whatever the lines were.
-    if (drawsInserting == 0 && report.skipped == 0) {
-        ctx.err << "balvora-cli: no draw could be read from " << (fromStdin ? QStringLiteral("standard input") : path)
-                << Qt::endl;
-        return 1;
-    }
-    return report.stopped ? 1 : 0;
+    return storeLines(ctx, data, text, fromStdin ? QStringLiteral("standard input") : path);
 }

@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "PrintedSink.h"
 
 #include "core/download/DrawPage.h"
 #include "core/download/NoticeUpdate.h"
@@ -15,17 +16,6 @@ const QCommandLineOption kUrl(QStringLiteral("url"),
                               QStringLiteral("this notice address instead of user/Notice.txt (http, https, file:// or a path)"),
                               QStringLiteral("URL"));
 
-// The batch's messages and every refused entry, where the window shows them in its log.
-DownloadSink printedSink(const CliContext &ctx, bool withLog)
-{
-    DownloadSink sink;
-    sink.log = [&ctx, withLog](const QString &line) {
-        if (withLog)
-            ctx.out << line << Qt::endl;
-    };
-    sink.message = [&ctx](const Outcome &message) { ctx.out << message.message << '\n'; };
-    return sink;
-}
 } // namespace
 
 void setupNotice(QCommandLineParser &parser)

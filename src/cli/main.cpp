@@ -113,10 +113,10 @@ int runCommand(const Command &c, const QStringList &args, ProgramFolders folders
     }
     if (parser.isSet(kDirOption))
         folders = chooseProgramFolders(folders.filesDir, QDir(parser.value(kDirOption)).absolutePath());
+    CliContext ctx{folders.dataDir, out, err, folders.matrixDir, folders.filesDir, folders.perUser};
     // download and notice read the user/ files before they open the history.
     if (c.run == runDownload || c.run == runNotice)
-        prepareDataFolder(folders);
-    CliContext ctx{folders.dataDir, out, err, folders.matrixDir, folders.filesDir, folders.perUser};
+        prepareDataFolderOnce(ctx);
     const int status = c.run(ctx, parser);
     out.flush();
     err.flush();
@@ -125,12 +125,20 @@ int runCommand(const Command &c, const QStringList &args, ProgramFolders folders
 
 } // namespace
 
-Outcome openOrStartHistory(const CliContext &ctx, DrawDatabase &data)
+void prepareDataFolderOnce(const CliContext &ctx)
 {
+    if (ctx.folderPrepared)
+        return;
+    ctx.folderPrepared = true;
     const StarterHistoryResult prepared =
         prepareDataFolder({ctx.filesDir, ctx.matrixDir, ctx.programDir, ctx.perUser});
     if (!prepared.outcome.ok())
         ctx.err << prepared.outcome.message << Qt::endl;
+}
+
+Outcome openOrStartHistory(const CliContext &ctx, DrawDatabase &data)
+{
+    prepareDataFolderOnce(ctx);
     return data.open(ctx.programDir);
 }
 

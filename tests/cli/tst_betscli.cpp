@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 class TestBetsCli : public QObject {
     Q_OBJECT
 private slots:
@@ -12,6 +15,7 @@ private slots:
     void refusals_data();
     void refusals();
     void outFile();
+    void fullDiskKeepsTheOldFile();
 };
 
 namespace {
@@ -126,6 +130,27 @@ void TestBetsCli::outFile()
              QStringList({"您选择的红球号码少于六位，请重新选择！", "generated 0, current 0"}));
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFileInfo(path).size(), qint64(0));
+}
+
+// A disk that fills up halfway through the export (a file size limit stands in for it): the
+// message names the cause, and the file that was there stays as it was.
+void TestBetsCli::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bets.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old list\r\n");
+    old.close();
+    CliOptions options;
+    options.childSetup = fileSizeLimit(1 << 20);
+    // 1,107,568 bets, 23 MB of lines.
+    const CliRun r = runCli({"--dir", dir.path(), "bets", "--red", "all", "--blue", "1", "--out", path}, options);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err.trimmed(), QString::fromUtf8("写入文件失败：") + QString::fromLocal8Bit(strerror(EFBIG)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old list\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"bets.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestBetsCli)

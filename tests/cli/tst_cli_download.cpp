@@ -1,48 +1,29 @@
 // balvora-cli download against pages served from 127.0.0.1, and import of the usual layouts.
+#include "CliRun.h"
 #include "PageServer.h"
 #include "core/history/DrawDatabase.h"
 #include "core/download/DrawPage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace T = DrawPageTexts;
-
 class TestCliDownload : public QObject {
     Q_OBJECT
-
-    struct Run {
-        int exitCode = -1;
-        QStringList out;
-        QString err;
-    };
 
     QTemporaryDir m_dir;
     PageServer m_server;
 
-    // Runs balvora-cli while the test's event loop keeps serving pages.
-    Run cli(const QStringList &args, const QByteArray &input = QByteArray())
+    // Runs balvora-cli on the test's folder while the test's event loop keeps serving pages.
+    CliRun cli(const QStringList &args, const QByteArray &input = QByteArray())
     {
-        Run run;
-        QProcess p;
-        QSignalSpy finished(&p, &QProcess::finished);
-        p.start(QStringLiteral(BALVORA_BINARY_DIR "/balvora-cli"), QStringList{"--dir", m_dir.path()} + args);
-        if (!p.waitForStarted())
-            return run;
-        p.write(input);
-        p.closeWriteChannel();
-        if (!finished.wait(60000))
-            return run;
-        run.exitCode = p.exitCode();
-        run.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        run.err = QString::fromUtf8(p.readAllStandardError());
-        return run;
+        CliOptions options;
+        options.input = input;
+        options.serveEvents = true;
+        return runCli(QStringList{"--dir", m_dir.path()} + args, options);
     }
 
     QStringList drawsStored()
@@ -87,17 +68,17 @@ private slots:
 
     void downloadsThenFindsNothing()
     {
-        Run first = cli({"download"});
-        QCOMPARE(first.exitCode, 0);
-        QCOMPARE(first.out, (QStringList{T::downloading, T::analysing, T::drawLog("2007001"),
-                                         T::numbersLog("01 02 03 04 05 06 07"), T::drawLog("2007002"),
-                                         T::numbersLog("08 09 10 11 12 13 14"), T::updated, "inserted 2, skipped 0"}));
+        CliRun first = cli({"download"});
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.outLines(), (QStringList{DrawPageTexts::downloading, DrawPageTexts::analysing, DrawPageTexts::drawLog("2007001"),
+                                         DrawPageTexts::numbersLog("01 02 03 04 05 06 07"), DrawPageTexts::drawLog("2007002"),
+                                         DrawPageTexts::numbersLog("08 09 10 11 12 13 14"), DrawPageTexts::updated, "inserted 2, skipped 0"}));
         QCOMPARE(drawsStored(), (QStringList{"2007001 01 07 -", "2007002 08 14 -"}));
-        Run second = cli({"download"});
-        QCOMPARE(second.exitCode, 0);
-        QCOMPARE(second.out, (QStringList{T::downloading, T::analysing, T::nothingNew}));
-        Run history = cli({"download", "--history"});
-        QCOMPARE(history.exitCode, 0);
+        CliRun second = cli({"download"});
+        QCOMPARE(second.status, 0);
+        QCOMPARE(second.outLines(), (QStringList{DrawPageTexts::downloading, DrawPageTexts::analysing, DrawPageTexts::nothingNew}));
+        CliRun history = cli({"download", "--history"});
+        QCOMPARE(history.status, 0);
         QCOMPARE(m_server.requests(QStringLiteral("/all.html")), 1);
         QCOMPARE(drawsStored().first(), QStringLiteral("2003001 10 11 -"));
         clearDraws();
@@ -105,11 +86,11 @@ private slots:
 
     void unreachablePageFails()
     {
-        Run run = cli({"download", "--url", PageServer::unreachableUrl().toString()});
-        QCOMPARE(run.exitCode, 1);
+        CliRun run = cli({"download", "--url", PageServer::unreachableUrl().toString()});
+        QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains(QString::fromUtf8("开奖数据页面无法下载")));
-        Run missing = cli({"download", "--url", m_server.url(QStringLiteral("/gone.html")).toString()});
-        QCOMPARE(missing.exitCode, 1);
+        CliRun missing = cli({"download", "--url", m_server.url(QStringLiteral("/gone.html")).toString()});
+        QCOMPARE(missing.status, 1);
         QCOMPARE(drawsStored(), QStringList());
     }
 
@@ -123,14 +104,42 @@ private slots:
                                 "2022003 01.02.03.04.05.06|09 10\n"
                                 "2022004 01-02-03-04-05-06-07\n"
                                 "2022005 01 02 03 04 05 06 07\n";
-        Run run = cli({"import", "-"}, file);
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, (QStringList{QString::fromUtf8("第5行（2022004 01-02-03-04-05-06-07）："
+        CliRun run = cli({"import", "-"}, file);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.outLines(), (QStringList{QString::fromUtf8("第5行（2022004 01-02-03-04-05-06-07）："
                                                          "您输入的彩票开奖号码位数不对,请检查后重新输入！"),
                                        "inserted 3, skipped 0, header line 1 ignored"}));
         QVERIFY(run.err.contains(QStringLiteral("stopped at line 5")));
         QCOMPARE(drawsStored(), (QStringList{"2022001 01 07 -", "2022002 01 08 -", "2022003 01 09 x"}));
         clearDraws();
+    }
+
+    // Without --dir the per-user data folder is made ready before download or notice reads its
+    // user/ files, once; when it cannot be made, the cause is said before what follows from it.
+    void unpreparableDataFolderIsReported_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("download") << QStringList{"download"} << 2;
+        QTest::newRow("notice") << QStringList{"notice"} << 2;
+        QTest::newRow("download --url") << QStringList{"download", "--url", "/nonexistent/page.html"} << 2;
+        QTest::newRow("notice --url") << QStringList{"notice", "--url", "/nonexistent/notice.json"} << 2;
+    }
+    void unpreparableDataFolderIsReported()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        CliOptions options;
+        options.environment.insert(QStringLiteral("XDG_DATA_HOME"), blocker.fileName());
+        const CliRun run = runCli(args, options);
+        QCOMPARE(run.status, status);
+        const QString cause = QStringLiteral("cannot create %1/Balvora/user").arg(blocker.fileName());
+        QVERIFY2(run.err.startsWith(cause + QLatin1Char('\n')), qPrintable(run.err));
+        QCOMPARE(run.err.count(cause), 1);
     }
 };
 

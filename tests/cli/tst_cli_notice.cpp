@@ -1,4 +1,5 @@
 // balvora-cli notice against a results service on 127.0.0.1, and import of saved notices.
+#include "CliRun.h"
 #include "NoticeJson.h"
 #include "NoticeServer.h"
 #include "core/download/DrawNotice.h"
@@ -8,8 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,30 +16,14 @@
 class TestCliNotice : public QObject {
     Q_OBJECT
 
-    struct Run {
-        int exitCode = -1;
-        QStringList out;
-        QString err;
-    };
-
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    // Runs balvora-cli while the test's event loop keeps serving pages.
-    Run cli(const QStringList &args)
+    // Runs balvora-cli on the test's folder while the test's event loop keeps serving pages.
+    CliRun cli(const QStringList &args)
     {
-        Run run;
-        QProcess p;
-        QSignalSpy finished(&p, &QProcess::finished);
-        p.start(QStringLiteral(BALVORA_BINARY_DIR "/balvora-cli"), QStringList{"--dir", m_dir->path()} + args);
-        if (!p.waitForStarted())
-            return run;
-        p.closeWriteChannel();
-        if (!finished.wait(60000))
-            return run;
-        run.exitCode = p.exitCode();
-        run.out = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        run.err = QString::fromUtf8(p.readAllStandardError());
-        return run;
+        CliOptions options;
+        options.serveEvents = true;
+        return runCli(QStringList{"--dir", m_dir->path()} + args, options);
     }
 
     QStringList drawsStored()
@@ -80,18 +63,18 @@ private slots:
         server.page(1, noticeBody(noticeEntries({"2026003 01 02 03 04 05 06 07", "2026002 01 02 03 04 05 07 08",
                                                  "2026001 01 02 03 04 05 08 09"})));
         server.page(2, noticeBody(QJsonArray{}));
-        Run r = cli({"notice"});
-        QCOMPARE(r.exitCode, 0);
+        CliRun r = cli({"notice"});
+        QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
-        QCOMPARE(r.out.first(), NoticeUpdateTexts::fetchingPage(1));
-        QCOMPARE(r.out.mid(r.out.size() - 2),
+        QCOMPARE(r.outLines().first(), NoticeUpdateTexts::fetchingPage(1));
+        QCOMPARE(r.outLines().mid(r.outLines().size() - 2),
                  (QStringList{NoticeUpdateTexts::stored(3), QStringLiteral("inserted 3, skipped 0")}));
         QCOMPARE(drawsStored(), (QStringList{"2026001 09 1600", "2026002 08 2600", "2026003 07 3600"}));
 
         // Nothing new is still a notice read; --pages 1 asks for page 1 only.
         r = cli({"notice", "--pages", "1"});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out.last(), QStringLiteral("未发现更新开奖号码，请稍后再试！"));
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines().last(), QStringLiteral("未发现更新开奖号码，请稍后再试！"));
         QCOMPARE(server.requestedPages(), (QList<int>{1, 2, 1}));
     }
 
@@ -114,8 +97,8 @@ private slots:
         NoticeServer server;
         write("user/Notice.txt", server.address().toEncoded() + "\n");
         server.page(1, NoticeServer::Answer{body, contentType});
-        const Run r = cli({"notice"});
-        QCOMPARE(r.exitCode, 1);
+        const CliRun r = cli({"notice"});
+        QCOMPARE(r.status, 1);
         QCOMPARE(r.err.trimmed(), QStringLiteral("balvora-cli notice: ") + NoticeUpdateTexts::fetchFailed(1, says));
         QCOMPARE(drawsStored(), QStringList());
     }
@@ -132,7 +115,7 @@ private slots:
         QFETCH(QStringList, args);
         // Present but without an address (an absent one would be copied from the shipped defaults).
         write("user/Notice.txt", "\n");
-        QCOMPARE(cli(args).exitCode, 2);
+        QCOMPARE(cli(args).status, 2);
     }
 
     // Saved notices, one or several, go through the batch: stored draws bring its message,
@@ -145,15 +128,15 @@ private slots:
         first[1] = bad;
         write("a.json", noticeBody(first));
         write("b.json", "\xEF\xBB\xBF" + noticeBody(noticeEntries({"2026003 01 02 03 04 05 06 07", "2026001 01 02 03 04 05 08 09"})));
-        Run r = cli({"import", m_dir->filePath("a.json"), m_dir->filePath("b.json")});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, (QStringList{NoticeTexts::entryRefused("2026002", EntryTexts::redAbove33),
+        CliRun r = cli({"import", m_dir->filePath("a.json"), m_dir->filePath("b.json")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), (QStringList{NoticeTexts::entryRefused("2026002", EntryTexts::redAbove33),
                                      QStringLiteral("inserted 2, skipped 1")}));
         QCOMPARE(drawsStored(), (QStringList{"2026001 09 1600", "2026003 07 3600"}));
 
         r = cli({"import", m_dir->filePath("b.json")});
-        QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, (QStringList{EntryTexts::alreadyExistsSkipped("2026001"), EntryTexts::alreadyExistsSkipped("2026003"),
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.outLines(), (QStringList{EntryTexts::alreadyExistsSkipped("2026001"), EntryTexts::alreadyExistsSkipped("2026003"),
                                      QStringLiteral("inserted 0, skipped 2")}));
     }
 
@@ -163,17 +146,17 @@ private slots:
         write("cut.json", noticeBody(noticeEntries({"2026002 01 02 03 04 05 08 09"})).chopped(5));
         write("lines.txt", "2026002 01 02 03 04 05 08 09\n");
         // One bad file: nothing of the others is stored.
-        Run r = cli({"import", m_dir->filePath("good.json"), m_dir->filePath("cut.json")});
-        QCOMPARE(r.exitCode, 1);
+        CliRun r = cli({"import", m_dir->filePath("good.json"), m_dir->filePath("cut.json")});
+        QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(NoticeTexts::notJson("").chopped(2)), qPrintable(r.err));
         QCOMPARE(drawsStored(), QStringList());
         // Several files only as notices.
         r = cli({"import", m_dir->filePath("good.json"), m_dir->filePath("lines.txt")});
-        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.status, 2);
         // A notice without entries holds no draw.
         write("empty.json", noticeBody(QJsonArray{}));
         r = cli({"import", m_dir->filePath("empty.json")});
-        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(QStringLiteral("no draw could be read")), qPrintable(r.err));
     }
 };

@@ -2,8 +2,14 @@
 // Runs the balvora-cli built beside the tests and collects what it said.
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 struct CliRun {
     int status = -1;      // the exit status; -1 when it did not start, crashed or hung
@@ -11,22 +17,49 @@ struct CliRun {
     QString err;
 
     QString outText() const { return QString::fromUtf8(out); }
+    // Standard output as lines, blank ones left out.
+    QStringList outLines() const { return outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
-// INPUT, when given, is written to its standard input, which is then closed.
-inline CliRun runCli(const QStringList &args, const QByteArray &input = QByteArray())
+struct CliOptions {
+    QByteArray input;            // written to standard input, which is then closed
+    // Keep the test's event loop running while balvora-cli runs, so a server inside the test
+    // (PageServer, NoticeServer) answers it.
+    bool serveEvents = false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Run in the child before balvora-cli starts (a resource limit, say).
+    std::function<void()> childSetup;
+};
+
+// A child set-up that limits the files balvora-cli writes to BYTES, as a full disk would: a
+// write past it fails with "File too large" (SIGXFSZ ignored, so the write returns the error).
+inline std::function<void()> fileSizeLimit(rlim_t bytes)
+{
+    return [bytes] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+}
+
+inline CliRun runCli(const QStringList &args, const CliOptions &options)
 {
     QProcess p;
+    p.setProcessEnvironment(options.environment);
+    if (options.childSetup)
+        p.setChildProcessModifier(options.childSetup);
+    QSignalSpy finished(&p, &QProcess::finished);
     p.start(QStringLiteral(BALVORA_BINARY_DIR "/balvora-cli"), args);
     CliRun r;
     if (!p.waitForStarted()) {
         r.err = QStringLiteral("balvora-cli did not start: ") + p.errorString();
         return r;
     }
-    if (!input.isEmpty())
-        p.write(input);
+    if (!options.input.isEmpty())
+        p.write(options.input);
     p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
+    const bool ended = options.serveEvents ? finished.wait(60000) : p.waitForFinished(60000);
+    if (!ended) {
         p.kill();
         p.waitForFinished();
         r.err = QStringLiteral("balvora-cli did not finish");
@@ -36,6 +69,13 @@ inline CliRun runCli(const QStringList &args, const QByteArray &input = QByteArr
     r.out = p.readAllStandardOutput();
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+inline CliRun runCli(const QStringList &args, const QByteArray &input = QByteArray())
+{
+    CliOptions options;
+    options.input = input;
+    return runCli(args, options);
 }
 
 // One command of a golden transcript: "$ ARGS", what it wrote to standard output and standard

@@ -7,6 +7,7 @@
 #include "core/history/DrawDatabase.h"
 #include "core/history/DrawEntry.h"
 #include "core/history/DrawStore.h"
+#include "core/history/DrawStoring.h"
 #include "core/prize/PrizeRules.h"
 
 #include <QFile>
@@ -66,16 +67,16 @@ public:
         }
     }
 
-    // Stores the lines through the batch, without its messages; how many draws it stored.
+    // Stores the lines through the batch, without its messages, in one transaction (the rows
+    // are those of an import, which commits each draw, in a fraction of the time); how many
+    // draws it stored, 0 when the transaction did not commit.
     int addLines(const QStringList &lines)
     {
         if (!open())
             return 0;
-        const QSqlDatabase data = m_data->database();
-        BatchHooks hooks;
-        hooks.message = [](const QString &) {};
-        hooks.insert = [data](const EntryFields &e) { return insertDraw(data, e); };
-        return insertDrawBatch(data, lines, hooks).inserted;
+        Transaction transaction(m_data->database());
+        const int stored = storeDraws(m_data->database(), lines, DrawStoringHooks{}).inserted;
+        return transaction.commit().ok() ? stored : 0;
     }
 
 private:

@@ -9,6 +9,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 // The first `count` rows of six positions out of 33, in lexicographic order.
 QStringList matrixLines(int count)
@@ -40,6 +45,28 @@ void wheelList(BettingFixture &f, int lines, int blues)
     f.click("wheelRadio");
     QVERIFY(f.generate());
 }
+
+// Files this process writes stop at `bytes`, as on a full disk: a write past it fails with
+// "File too large" (SIGXFSZ ignored, so the write returns the error). Lifted again at the end.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit{bytes, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        ::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_before{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
 } // namespace
 
 class TestBetGrid : public QObject {
@@ -243,6 +270,50 @@ private slots:
         QCOMPARE(file.readLine(), QByteArray("01 02 03 04 05 06 01\r\n"));
         QVERIFY(file.seek(file.size() - 22));
         QCOMPARE(file.readLine(), QByteArray("11 12 13 14 15 16 16\r\n"));
+    }
+
+    // Both exports on a disk that fills up: the error names the cause, the old file stays.
+    void fullDiskNamesTheCause_data()
+    {
+        QTest::addColumn<bool>("bigList");
+        QTest::newRow("print dialog's save") << false;
+        QTest::newRow("big list straight to the file") << true;
+    }
+    void fullDiskNamesTheCause()
+    {
+        QFETCH(bool, bigList);
+        BettingFixture f;
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("bets.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+        old.close();
+        f.pickRange(16, 16); // 128,128 bets, 2.8 MB of lines
+        QVERIFY(f.generate());
+        const QString cause = QString::fromLocal8Bit(strerror(EFBIG));
+        QString expected;
+        {
+            const FileSizeLimit limit(64 * 1024);
+            if (bigList) {
+                f.tab.setSaveNameAsker([&](QWidget *) { return out.filePath(QStringLiteral("bets")); });
+                QVERIFY(f.press("exportButton"));
+                expected = QStringLiteral("error:写入文件失败：") + cause;
+            } else {
+                PrintDialog *print = f.tab.printDialog();
+                QString text;
+                for (const QString &row : f.currentRows().mid(0, 20000))
+                    text += row + QLatin1Char('\n');
+                print->linesEdit->setPlainText(text);
+                print->setSaveNameAsker([&](QWidget *) { return out.filePath(QStringLiteral("bets")); });
+                BettingFixture::click(print->saveButton);
+                expected = QStringLiteral("error:无法写入文件%1：%2").arg(path, cause);
+            }
+        }
+        QCOMPARE(f.messages.last(), expected);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"bets.txt"});
     }
 };
 

@@ -24,8 +24,6 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace T = DrawPageTexts;
-
 namespace {
 
 QByteArray encoded(const QString &text, const QByteArray &charset)
@@ -70,13 +68,15 @@ class TestDownloadDialog : public QObject {
         {
             writeFile(dir.file(QStringLiteral("user/DownUpdate.txt")), text.toUtf8());
         }
-        // The window after the draws of the history are stored.
-        void open()
+        // The window after the draws of the history are stored; false when the history does not open.
+        bool open()
         {
-            openMain();
+            if (!openMain())
+                return false;
             update = std::make_unique<DownloadDialog>(main->database(), dir.path(), messages, main.get());
             QObject::connect(update.get(), &DownloadDialog::drawsStored, main->historyTab(), &HistoryTab::drawsAdded);
             update->show();
+            return true;
         }
         // Presses "开始下载" and waits for the page to be analysed; false when nothing ended.
         bool download()
@@ -145,11 +145,11 @@ private slots:
         const QStringList records{QString::fromUtf8("2007039期01020304050607"), QString::fromUtf8("2007040期02030405060708"),
                                   QString::fromUtf8("2007041期33221012313005")};
         f.server.serve(QStringLiteral("/latest.html"), encoded(htmlPage(records, charset), charset), contentType);
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.download());
 
-        QCOMPARE(f.log(), (QStringList{T::downloading, T::analysing, QString::fromUtf8("双色球期数:2007041"),
-                                       QString::fromUtf8("开奖号码:33 22 10 12 31 30 05"), T::updated}));
+        QCOMPARE(f.log(), (QStringList{DrawPageTexts::downloading, DrawPageTexts::analysing, QString::fromUtf8("双色球期数:2007041"),
+                                       QString::fromUtf8("开奖号码:33 22 10 12 31 30 05"), DrawPageTexts::updated}));
         // The entry dialog is not a conduit: its batch box stays as it was.
         QCOMPARE(f.main->drawEntry()->findChild<QPlainTextEdit *>("batchEdit")->toPlainText(), QString());
         QCOMPARE(f.messages.shown, QStringList());  // no success message for the stored draw
@@ -165,8 +165,8 @@ private slots:
         QVERIFY(f.start()->isEnabled());
 
         QVERIFY(f.download());
-        QCOMPARE(f.messages.shown, QStringList{QStringLiteral("info:") + T::nothingNew});
-        QCOMPARE(f.log().mid(5), (QStringList{T::downloading, T::analysing}));
+        QCOMPARE(f.messages.shown, QStringList{QStringLiteral("info:") + DrawPageTexts::nothingNew});
+        QCOMPARE(f.log().mid(5), (QStringList{DrawPageTexts::downloading, DrawPageTexts::analysing}));
         QVERIFY(!f.update->foundNew());
         QCOMPARE(f.main->drawEntry()->findChild<QPlainTextEdit *>("batchEdit")->toPlainText(), QString());
         QCOMPARE(f.rows(QStringLiteral("data")), 3);
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QStringList, stored);
         Fixture f;
         f.server.serve(QStringLiteral("/latest.html"), body, contentType);
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.download());
         QStringList numbers;
         QSqlQuery q(f.main->database());
@@ -206,7 +206,7 @@ private slots:
         while (q.next())
             numbers << q.value(0).toString();
         QCOMPARE(numbers, stored);
-        QCOMPARE(f.messages.shown, stored.isEmpty() ? QStringList{QStringLiteral("info:") + T::nothingNew}
+        QCOMPARE(f.messages.shown, stored.isEmpty() ? QStringList{QStringLiteral("info:") + DrawPageTexts::nothingNew}
                                                     : QStringList());
     }
 
@@ -217,11 +217,11 @@ private slots:
         const QStringList records{QString::fromUtf8("2007001期01020304050607"), QString::fromUtf8("2007002期01023404050607"),
                                   QString::fromUtf8("2007003期01020304050607")};
         f.server.serve(QStringLiteral("/latest.html"), encoded(htmlPage(records, "gbk"), "gbk"), "text/html");
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.download());
         QCOMPARE(f.messages.shown, QStringList{QStringLiteral("info:") + EntryTexts::redAbove33});
         QCOMPARE(f.rows(QStringLiteral("data")), 1);
-        QCOMPARE(f.log().last(), T::updated);
+        QCOMPARE(f.log().last(), DrawPageTexts::updated);
     }
 
     void historyChoice_data()
@@ -236,12 +236,12 @@ private slots:
         Fixture f;
         f.server.serve(QStringLiteral("/all.html"),
                        encoded(htmlPage({QString::fromUtf8("2003001期10111213262811")}, "gbk"), "gbk"), "text/html");
-        f.open();
+        QVERIFY(f.open());
         f.historyChoice()->setChecked(true);
         f.messages.answers.enqueue(answer);
         QSignalSpy ended(f.update.get(), &DownloadDialog::downloadEnded);
         QTest::mouseClick(f.start(), Qt::LeftButton);
-        QCOMPARE(f.messages.shown.value(0), QStringLiteral("question:") + T::historyQuestion);
+        QCOMPARE(f.messages.shown.value(0), QStringLiteral("question:") + DrawPageTexts::historyQuestion);
         if (!answer) {
             QTest::qWait(200);
             QCOMPARE(ended.count(), 0);
@@ -270,7 +270,7 @@ private slots:
         QFile::remove(f.dir.file(QStringLiteral("user/DownUpdate.txt")));
         if (!file.isNull())
             writeFile(f.dir.file(QStringLiteral("user/DownUpdate.txt")), file);
-        f.open();
+        QVERIFY(f.open());
         QSignalSpy ended(f.update.get(), &DownloadDialog::downloadEnded);
         QTest::mouseClick(f.start(), Qt::LeftButton);
         QCOMPARE(f.messages.shown.size(), 1);
@@ -287,7 +287,7 @@ private slots:
     {
         Fixture f;
         f.addresses(PageServer::unreachableUrl().toString() + QStringLiteral("\nhttp://127.0.0.1:1/all\n"));
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.download());
         QCOMPARE(f.log().size(), 2);
         QVERIFY(f.log().last().startsWith(QString::fromUtf8("开奖数据页面无法下载：")));
@@ -302,7 +302,7 @@ private slots:
     {
         Fixture f;
         f.server.hold(QStringLiteral("/latest.html"));
-        f.open();
+        QVERIFY(f.open());
         QSignalSpy ended(f.update.get(), &DownloadDialog::downloadEnded);
         QTest::mouseClick(f.start(), Qt::LeftButton);
         QVERIFY(!f.start()->isEnabled());
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(f.start()->isEnabled());
         QTest::qWait(200);
         QCOMPARE(ended.count(), 0);
-        QCOMPARE(f.log(), QStringList{T::downloading});
+        QCOMPARE(f.log(), QStringList{DrawPageTexts::downloading});
         f.update.reset();
         QCOMPARE(f.messages.shown, QStringList());
     }
@@ -327,10 +327,10 @@ private slots:
             QFile::remove(target);
             QVERIFY(QFile::copy(QStringLiteral(BALVORA_SOURCE_DIR "/data/user/") + QLatin1String(name), target));
         }
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.download());
         QCOMPARE(f.messages.shown, QStringList());
-        QCOMPARE(f.log().last(), T::updated);
+        QCOMPARE(f.log().last(), DrawPageTexts::updated);
         QVERIFY(f.rows(QStringLiteral("data")) > 0);
     }
 
@@ -349,10 +349,10 @@ private slots:
         QCOMPARE(records.size(), 3493);
         Fixture f;
         f.server.serve(QStringLiteral("/all.html"), encoded(htmlPage(records, "gbk"), "gbk"), "text/html");
-        f.open();
+        QVERIFY(f.open());
         f.historyChoice()->setChecked(true);
         QVERIFY(f.download());
-        QCOMPARE(f.messages.shown, QStringList{QStringLiteral("question:") + T::historyQuestion});
+        QCOMPARE(f.messages.shown, QStringList{QStringLiteral("question:") + DrawPageTexts::historyQuestion});
         QCOMPARE(f.rows(QStringLiteral("data")), 3493);
         QCOMPARE(f.rows(QStringLiteral("append")), 3493);
         QCOMPARE(f.log().size(), 2 + 2 * 3493 + 1);
@@ -365,16 +365,17 @@ private slots:
     {
         QTest::addColumn<QString>("page");  // null: nothing listens at the address
         QTest::addColumn<QString>("panel");
-        QTest::newRow("1.5") << QString::fromUtf8("<p>最新版本：1.5 已发布</p>")
-                             << QString::fromUtf8("发现最新版本1.5，请到Varnelo或者Quindle下载！");
+        // 9.9 and 9.0 are newer than the program until it reaches them (a version bump keeps the rows true).
+        QTest::newRow("9.9") << QString::fromUtf8("<p>最新版本：9.9 已发布</p>")
+                             << QString::fromUtf8("发现最新版本9.9，请到Varnelo或者Quindle下载！");
         QTest::newRow("its own version") << QString::fromUtf8("<p>最新版本：") + kVersionText + QStringLiteral("</p>") << QString::fromUtf8("暂时未发现最新版本信息！");
-        QTest::newRow("2.0") << QString::fromUtf8("<p>最新版本：2.0</p>")
-                             << QString::fromUtf8("发现最新版本2.0，请到Varnelo或者Quindle下载！");
-        QTest::newRow("1.10") << QString::fromUtf8("<p>最新版本：1.10</p>")
-                              << QString::fromUtf8("暂时未发现最新版本信息！");
+        QTest::newRow("9.0") << QString::fromUtf8("<p>最新版本：9.0</p>")
+                             << QString::fromUtf8("发现最新版本9.0，请到Varnelo或者Quindle下载！");
+        QTest::newRow("its own version and more digits") << QString::fromUtf8("<p>最新版本：") + kVersionText + QStringLiteral("9</p>")
+                                                         << QString::fromUtf8("暂时未发现最新版本信息！");
         QTest::newRow("letters") << QString::fromUtf8("<p>最新版本：new</p>")
                                  << QString::fromUtf8("暂时未发现最新版本信息！");
-        QTest::newRow("no marker") << QString::fromUtf8("<p>Balvora 1.5</p>")
+        QTest::newRow("no marker") << QString::fromUtf8("<p>Balvora 9.9</p>")
                                    << QString::fromUtf8("暂时未发现最新版本信息！");
         QTest::newRow("unreachable") << QString() << QString();
     }

@@ -1,6 +1,7 @@
 // The draw entry dialog driven through its own fields and buttons.
 #include "MainWindowFixture.h"
 #include "core/history/DrawEntry.h"
+#include "core/history/DrawStore.h"
 #include "ui/history/DrawEntryDialog.h"
 #include "ui/history/HistoryTab.h"
 #include "ui/main/MainWindow.h"
@@ -19,25 +20,57 @@
 #include <QtTest>
 #include <QSignalSpy>
 
-namespace T = EntryTexts;
-
 class TestDrawEntryDialog : public QObject {
     Q_OBJECT
 
-    struct Fixture : MainWindowFixture {
+    // One main window for the whole program: building one is most of what a test costs. Each
+    // test gets it over a history of its own, with the entry dialog shown afresh, its fields
+    // empty and its messages unheard.
+    static MainWindowFixture &sharedWindow()
+    {
+        if (!s_window)
+            s_window = std::make_unique<MainWindowFixture>();
+        return *s_window;
+    }
+    static inline std::unique_ptr<MainWindowFixture> s_window;
+
+    struct Fixture {
+        MainWindowFixture &shared;
+        RecordingMessages &messages;
+        MainWindow *main = nullptr;
         DrawEntryDialog *entry = nullptr;
 
-        explicit Fixture(int draws = 0)
+        explicit Fixture(int draws = 0) : shared(sharedWindow()), messages(shared.messages)
         {
-            dir.addDraws(draws);
-            openMain();
+            if (!shared.main && !shared.openMain())
+                return;
+            main = shared.main.get();
+            if (!DrawStore::clearAllDraws(main->database()).ok())
+                return;
+            shared.dir.addDraws(draws);
             entry = main->drawEntry();
+            entry->hide();
+            for (QLineEdit *e : entry->findChildren<QLineEdit *>())
+                e->clear();
+            batchEdit()->clear();
+            entry->findChild<QTabWidget *>(QStringLiteral("tabs"))->setCurrentIndex(0);
+            main->loadStartView();
+            // The grid lays its rows out on the next turn of the event loop, as after a first show.
+            QCoreApplication::processEvents();
+            messages.shown.clear();
+            messages.answers.clear();
+            opened = true;
             entry->show();
             entry->activateWindow();
             // Leaving a field needs the focus to move inside an active window.
-            active = QTest::qWaitForWindowActive(entry);
+            // Shown again, it is not made the active window by itself on the offscreen platform.
+            QApplication::setActiveWindow(entry);
+            active = QTest::qWaitForWindowActive(entry) && entry->isActiveWindow();
         }
+        bool opened = false;  // the history opened and the window is up
         bool active = false;
+        int rows(const QString &table) { return shared.rows(table); }
+        QString value(const QString &column, const QString &qishu) { return shared.value(column, qishu); }
         QLineEdit *edit(const char *name) const { return entry->findChild<QLineEdit *>(QString::fromLatin1(name)); }
         QPlainTextEdit *batchEdit() const { return entry->findChild<QPlainTextEdit *>(QStringLiteral("batchEdit")); }
         QString confirmed() const
@@ -71,6 +104,7 @@ private slots:
     void fieldsAreNamedByTheirLabels()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         const std::pair<const char *, const char *> fields[] = {
             {"drawNumberEdit", "请输入开奖期数："}, {"redsEdit", "红色球："}, {"blueEdit", "蓝色球："},
             {"extraEdit", "快乐星期天："}, {"confirmedRedEdit1", "确认号码："}};
@@ -84,14 +118,18 @@ private slots:
     void initTestCase()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         QVERIFY(f.active);
     }
+    void cleanupTestCase() { s_window.reset(); }
 
     void showProposesNextNumber()
     {
         Fixture empty;
+        QVERIFY2(empty.opened, "the history does not open");
         QCOMPARE(empty.edit("drawNumberEdit")->text(), QString::number(QDate::currentDate().year()) + QStringLiteral("001"));
         Fixture three(3);
+        QVERIFY2(three.opened, "the history does not open");
         QCOMPARE(three.edit("drawNumberEdit")->text(), QStringLiteral("2007004"));
         QCOMPARE(three.entry->windowTitle(), QStringLiteral("开奖数据录入"));
     }
@@ -99,6 +137,7 @@ private slots:
     void keyFilters()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.edit("redsEdit")->clear();
         QTest::keyClicks(f.edit("redsEdit"), QStringLiteral("01a 0-2"));
         QCOMPARE(f.edit("redsEdit")->text(), QStringLiteral("01 02"));
@@ -119,13 +158,13 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("descending") << "6 5 4 3 2 1" << "01 02 03 04 05 06" << QStringList{};
         QTest::newRow("seven numbers") << "01 02 03 04 05 06 07" << "01 02 03 04 05 06" << QStringList{};
-        QTest::newRow("five") << "01 02 03 04 05" << "     " << info({T::redFewerThanSix});
-        QTest::newRow("five, trailing blank") << "01 02 03 04 05 " << "     " << info({T::redFewerThanSix});
-        QTest::newRow("34") << "01 34 02 03 04 05" << "     " << info({T::redAbove33});
-        QTest::newRow("duplicate") << "01 02 03 04 05 05" << "     " << info({T::duplicate});
-        QTest::newRow("0") << "0 02 03 04 05 06" << "     " << info({T::redZero});
+        QTest::newRow("five") << "01 02 03 04 05" << "     " << info({EntryTexts::redFewerThanSix});
+        QTest::newRow("five, trailing blank") << "01 02 03 04 05 " << "     " << info({EntryTexts::redFewerThanSix});
+        QTest::newRow("34") << "01 34 02 03 04 05" << "     " << info({EntryTexts::redAbove33});
+        QTest::newRow("duplicate") << "01 02 03 04 05 05" << "     " << info({EntryTexts::duplicate});
+        QTest::newRow("0") << "0 02 03 04 05 06" << "     " << info({EntryTexts::redZero});
         QTest::newRow("too many digits") << "01 02 03 04 05 123456789012" << "     "
-                                         << info({T::tooManyDigits("123456789012")});
+                                         << info({EntryTexts::tooManyDigits("123456789012")});
     }
     void redParse()
     {
@@ -133,6 +172,7 @@ private slots:
         QFETCH(QString, confirmed);
         QFETCH(QStringList, shown);
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         // A failed parse empties the boxes filled by an earlier one.
         f.typeAndLeave(f.edit("redsEdit"), QStringLiteral("11 12 13 14 15 16"), f.edit("drawNumberEdit"));
         QCOMPARE(f.confirmed(), QStringLiteral("11 12 13 14 15 16"));
@@ -150,8 +190,8 @@ private slots:
         QTest::newRow("empty") << "" << false << "01" << QStringList{};
         QTest::newRow("7") << "7" << false << "07" << QStringList{};
         QTest::newRow("12") << "12" << false << "12" << QStringList{};
-        QTest::newRow("17 keeps the box") << "17" << false << "05" << info({T::blueAbove16});
-        QTest::newRow("0 keeps the box") << "0" << false << "05" << info({T::blueZero});
+        QTest::newRow("17 keeps the box") << "17" << false << "05" << info({EntryTexts::blueAbove16});
+        QTest::newRow("0 keeps the box") << "0" << false << "05" << info({EntryTexts::blueZero});
         QTest::newRow("leaving the extra field reads the blue") << "9" << true << "09" << QStringList{};
     }
     void blueStep()
@@ -161,6 +201,7 @@ private slots:
         QFETCH(QString, blue);
         QFETCH(QStringList, shown);
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.typeAndLeave(f.edit("blueEdit"), QStringLiteral("5"), f.edit("drawNumberEdit"));
         QCOMPARE(f.edit("confirmedBlueEdit")->text(), QStringLiteral("05"));
         if (fromExtraField) {
@@ -177,6 +218,7 @@ private slots:
     void newDrawIsScrolledIntoView()
     {
         Fixture f(60);
+        QVERIFY2(f.opened, "the history does not open");
         auto *grid = f.main->historyTab()->findChild<QTableView *>("historyGrid");
         QVERIFY(grid);
         QVERIFY2(grid->verticalScrollBar()->maximum() > 0, "the latest 40 draws do not fit");
@@ -195,6 +237,7 @@ private slots:
     void insertAppearsInGridAndList()
     {
         Fixture f(3);
+        QVERIFY2(f.opened, "the history does not open");
         HistoryTab *history = f.main->historyTab();
         QCOMPARE(history->findChild<QSqlQueryModel *>("historyRowsModel")->rowCount(), 3);
         f.typeAndLeave(f.edit("redsEdit"), QStringLiteral("33 1 17 9 22 11"), f.edit("blueEdit"));
@@ -216,7 +259,7 @@ private slots:
         // The same draw again is refused.
         f.edit("drawNumberEdit")->setText(QStringLiteral("2007004"));
         f.click("insertButton");
-        QCOMPARE(f.messages.last(), QStringLiteral("info:") + T::alreadyExists(QStringLiteral("2007004")));
+        QCOMPARE(f.messages.last(), QStringLiteral("info:") + EntryTexts::alreadyExists(QStringLiteral("2007004")));
         QCOMPARE(f.rows(QStringLiteral("data")), 4);
     }
 
@@ -225,9 +268,9 @@ private slots:
         QTest::addColumn<QString>("qishu");
         QTest::addColumn<bool>("fillReds");
         QTest::addColumn<QString>("message");
-        QTest::newRow("three-digit number") << "200" << true << T::noDrawNumber;
-        QTest::newRow("number too long") << "12345678901" << true << T::tooManyDigits("12345678901");
-        QTest::newRow("reds not confirmed") << "2007010" << false << T::wrongCount;
+        QTest::newRow("three-digit number") << "200" << true << EntryTexts::noDrawNumber;
+        QTest::newRow("number too long") << "12345678901" << true << EntryTexts::tooManyDigits("12345678901");
+        QTest::newRow("reds not confirmed") << "2007010" << false << EntryTexts::wrongCount;
     }
     void insertRefusals()
     {
@@ -235,6 +278,7 @@ private slots:
         QFETCH(bool, fillReds);
         QFETCH(QString, message);
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.edit("drawNumberEdit")->setText(qishu);
         if (fillReds)
             f.typeAndLeave(f.edit("redsEdit"), QStringLiteral("1 2 3 4 5 6"), f.edit("blueEdit"));
@@ -248,6 +292,7 @@ private slots:
     void retypeClearsRedsOnly()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.typeAndLeave(f.edit("redsEdit"), QStringLiteral("1 2 3 4 5 6"), f.edit("blueEdit"));
         f.edit("blueEdit")->setText(QStringLiteral("4"));
         f.click("retypeButton");
@@ -268,20 +313,20 @@ private slots:
         QTest::newRow("existing second line")
             << "2007004 1 2 3 4 5 6 7\n2006001 1 2 3 4 5 6 7\n2007005 1 2 3 4 5 6 8"
             << QStringList{"2006001", "2007004", "2007005"}
-            << info({"2007004期开奖数据录入成功！", T::alreadyExistsSkipped("2006001"), "2007005期开奖数据录入成功！"});
+            << info({"2007004期开奖数据录入成功！", EntryTexts::alreadyExistsSkipped("2006001"), "2007005期开奖数据录入成功！"});
         QTest::newRow("empty line ends it") << "2007001 1 2 3 4 5 6 7\n\n2007003 1 2 3 4 5 6 7"
                                             << QStringList{"2007001"} << info({"2007001期开奖数据录入成功！"});
         QTest::newRow("three-digit number goes on") << "200 1 2 3 4 5 6 7\n2007003 1 2 3 4 5 6 7"
                                                     << QStringList{"2007003"}
-                                                    << info({T::noDrawNumber, "2007003期开奖数据录入成功！"});
+                                                    << info({EntryTexts::noDrawNumber, "2007003期开奖数据录入成功！"});
         QTest::newRow("red 34 stops") << "2007001 1 2 3 4 5 34 7\n2007003 1 2 3 4 5 6 7" << QStringList{}
-                                      << info({T::redAbove33});
+                                      << info({EntryTexts::redAbove33});
         QTest::newRow("short line stops") << "2007001 1 2 3 4 5 6\n2007003 1 2 3 4 5 6 7" << QStringList{}
-                                          << info({T::wrongCount});
+                                          << info({EntryTexts::wrongCount});
         QTest::newRow("ball 0 stops") << "2007001 1 2 3 4 5 6 00\n2007003 1 2 3 4 5 6 7" << QStringList{}
-                                      << info({T::blueZero});
+                                      << info({EntryTexts::blueZero});
         QTest::newRow("pasted over-long group") << "2007001 1 2 3 4 5 6 99999999999" << QStringList{}
-                                                << info({T::tooManyDigits("99999999999")});
+                                                << info({EntryTexts::tooManyDigits("99999999999")});
     }
     void batch()
     {
@@ -289,6 +334,7 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QStringList, shown);
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         if (stored.contains(QStringLiteral("2006001")))
             DrawStore::insertDraw(f.main->database(),
                                   computeDrawAttributes(QStringLiteral("2006001"), {1, 2, 3, 4, 5, 6}, 7));
@@ -304,6 +350,7 @@ private slots:
     void batchDetails()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.batchEdit()->setPlainText(QStringLiteral("2007001 06 05 04 03 02 01 07 09\n2007002 01 02 03 04 05 06 07"));
         QSignalSpy stored(f.entry, &DrawEntryDialog::drawsStored);
         f.entry->insertDrawBatch();
@@ -322,9 +369,10 @@ private slots:
     void batchAndReshow()
     {
         Fixture f;
+        QVERIFY2(f.opened, "the history does not open");
         f.batchEdit()->setPlainText(QStringLiteral("2007001 1 2 3 4 5 6 7\n2007001 1 2 3 4 5 6 7"));
         f.entry->insertDrawBatch();
-        QCOMPARE(f.messages.shown, info({"2007001期开奖数据录入成功！", T::alreadyExistsSkipped("2007001")}));
+        QCOMPARE(f.messages.shown, info({"2007001期开奖数据录入成功！", EntryTexts::alreadyExistsSkipped("2007001")}));
         f.edit("redsEdit")->setText(QStringLiteral("1 2"));
         f.edit("blueEdit")->setText(QStringLiteral("3"));
         f.edit("extraEdit")->setText(QStringLiteral("4"));

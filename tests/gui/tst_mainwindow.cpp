@@ -1,6 +1,7 @@
 // Start-up and the main window: the database message, the range lists, the menu,
 // the status bar and the exit confirmation.
 #include "MainWindowFixture.h"
+#include "core/Version.h"
 #include "ui/history/HistoryTab.h"
 #include "ui/main/StartUp.h"
 #include "ui/main/MainWindow.h"
@@ -117,7 +118,7 @@ private slots:
         MainWindowFixture f;
         QVERIFY(f.openMain());
         MainWindow &window = *f.main;
-        QCOMPARE(window.windowTitle(), QStringLiteral("Balvora V1.4"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Balvora V") + kVersionText);
 
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
         QVERIFY(tabs);

@@ -51,12 +51,15 @@ class TestNoticeDialog : public QObject {
         std::unique_ptr<NoticeDialog> notice;
 
         Fixture() { writeFile(dir.file(QStringLiteral("user/Notice.txt")), server.address().toEncoded() + "\n"); }
-        void open()
+        // False when the history does not open.
+        bool open()
         {
-            openMain();
+            if (!openMain())
+                return false;
             notice = std::make_unique<NoticeDialog>(main->database(), dir.path(), messages, main.get());
             QObject::connect(notice.get(), &NoticeDialog::drawsStored, main->historyTab(), &HistoryTab::drawsAdded);
             notice->show();
+            return true;
         }
         // Runs a job and waits for it to end; false when it did not.
         template <class Start>
@@ -136,7 +139,7 @@ private slots:
         f.server.page(1, noticeBody(noticeEntries(all.mid(0, 3))));
         f.server.page(2, noticeBody(noticeEntries(all.mid(3, 3))));
         f.server.page(3, noticeBody(noticeEntries(all.mid(6, 2))));
-        f.open();
+        QVERIFY(f.open());
         QSignalSpy stored(f.notice.get(), &NoticeDialog::drawsStored);
         QVERIFY(f.update());
         QCOMPARE(f.messages.shown, QStringList{"info:" + NoticeUpdateTexts::stored(5)});
@@ -171,7 +174,7 @@ private slots:
         Fixture f;
         f.server.page(1, noticeBody(noticeEntries(lines(6, 4))));
         f.server.page(2, NoticeServer::Answer{"<html><title>请稍后再试</title></html>", "text/html"});
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.update());
         const QString text = NoticeUpdateTexts::fetchFailed(2, NoticeTexts::htmlPage(QStringLiteral("请稍后再试")));
         QCOMPARE(f.messages.shown, QStringList{"error:" + text});
@@ -188,7 +191,7 @@ private slots:
         bad.remove("red");
         entries[0] = bad;
         writeFile(f.dir.file("saved.json"), noticeBody(entries));
-        f.open();
+        QVERIFY(f.open());
         QVERIFY(f.runJob([&] { f.notice->importFiles({f.dir.file("saved.json")}); }));
         QVERIFY(f.log().contains(NoticeTexts::missingField("2026003", "red")));
         QCOMPARE(f.messages.shown, QStringList{"info:" + NoticeUpdateTexts::stored(2)});
@@ -201,7 +204,7 @@ private slots:
     {
         Fixture f;
         f.server.page(1, noticeBody(noticeEntries(lines(999, 1)), 1));
-        f.open();
+        QVERIFY(f.open());
         QSignalSpy ended(f.notice.get(), &NoticeDialog::updateEnded);
         QTest::mouseClick(f.notice->findChild<QPushButton *>("startButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(f.rows("data") > 0 || ended.count() > 0, 60000);

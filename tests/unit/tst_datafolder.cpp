@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,17 @@ private slots:
         QVERIFY(perUserDataFolder().endsWith(QStringLiteral("/Balvora")));
     }
     void init() { QDir(perUserDataFolder()).removeRecursively(); }
+
+    // Whatever the running binary is called, and without renaming the application for a
+    // moment (another thread may be reading the name).
+    void thePerUserFolderIsTheWindowsWhateverTheBinary()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tst_datafolder"));
+        QSignalSpy renamed(QCoreApplication::instance(), &QCoreApplication::applicationNameChanged);
+        QCOMPARE(perUserDataFolder(), m_dataHome.path() + QStringLiteral("/Balvora"));
+        QCOMPARE(renamed.count(), 0);
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tst_datafolder"));
+    }
     void cleanupTestCase() { QDir(perUserDataFolder()).removeRecursively(); }
 
     void choosesTheFolder_data()

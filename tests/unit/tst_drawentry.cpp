@@ -7,8 +7,6 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace T = EntryTexts;
-
 class TestDrawEntry : public QObject {
     Q_OBJECT
 
@@ -44,16 +42,16 @@ private slots:
         QTest::newRow("seventh ignored") << "01 02 03 04 05 06 07" << "" << "01 02 03 04 05 06";
         QTest::newRow("text after sixth not read") << "1 2 3 4 5 6 99 x" << "" << "01 02 03 04 05 06";
         QTest::newRow("several blanks") << "  33   1 17  9 22 11 " << "" << "01 09 11 17 22 33";
-        QTest::newRow("five") << "01 02 03 04 05" << T::redFewerThanSix << "";
-        QTest::newRow("five, trailing blank") << "01 02 03 04 05 " << T::redFewerThanSix << "";
-        QTest::newRow("empty") << "" << T::redFewerThanSix << "";
-        QTest::newRow("34 as soon as read") << "01 34 02 03 04 05" << T::redAbove33 << "";
-        QTest::newRow("34 before too few") << "01 34" << T::redAbove33 << "";
-        QTest::newRow("duplicate") << "01 02 03 04 05 01" << T::duplicate << "";
-        QTest::newRow("0") << "0 02 03 04 05 06" << T::redZero << "";
-        QTest::newRow("00") << "01 02 03 04 05 00" << T::redZero << "";
-        QTest::newRow("too many digits") << "01 02 99999999999 04 05 06" << T::tooManyDigits("99999999999") << "";
-        QTest::newRow("pasted letters") << "01 02 0x 04 05 06" << T::notANumber("0x") << "";
+        QTest::newRow("five") << "01 02 03 04 05" << EntryTexts::redFewerThanSix << "";
+        QTest::newRow("five, trailing blank") << "01 02 03 04 05 " << EntryTexts::redFewerThanSix << "";
+        QTest::newRow("empty") << "" << EntryTexts::redFewerThanSix << "";
+        QTest::newRow("34 as soon as read") << "01 34 02 03 04 05" << EntryTexts::redAbove33 << "";
+        QTest::newRow("34 before too few") << "01 34" << EntryTexts::redAbove33 << "";
+        QTest::newRow("duplicate") << "01 02 03 04 05 01" << EntryTexts::duplicate << "";
+        QTest::newRow("0") << "0 02 03 04 05 06" << EntryTexts::redZero << "";
+        QTest::newRow("00") << "01 02 03 04 05 00" << EntryTexts::redZero << "";
+        QTest::newRow("too many digits") << "01 02 99999999999 04 05 06" << EntryTexts::tooManyDigits("99999999999") << "";
+        QTest::newRow("pasted letters") << "01 02 0x 04 05 06" << EntryTexts::notANumber("0x") << "";
     }
     void redParse()
     {
@@ -75,10 +73,10 @@ private slots:
         QTest::newRow("empty gives 01") << "" << "" << "01";
         QTest::newRow("7") << "7" << "" << "07";
         QTest::newRow("16") << "16" << "" << "16";
-        QTest::newRow("17") << "17" << T::blueAbove16 << "";
-        QTest::newRow("0") << "0" << T::blueZero << "";
-        QTest::newRow("00") << "00" << T::blueZero << "";
-        QTest::newRow("too many digits") << "123456789012" << T::tooManyDigits("123456789012") << "";
+        QTest::newRow("17") << "17" << EntryTexts::blueAbove16 << "";
+        QTest::newRow("0") << "0" << EntryTexts::blueZero << "";
+        QTest::newRow("00") << "00" << EntryTexts::blueZero << "";
+        QTest::newRow("too many digits") << "123456789012" << EntryTexts::tooManyDigits("123456789012") << "";
     }
     void blueStep()
     {
@@ -97,17 +95,17 @@ private slots:
         QTest::addColumn<QString>("blue");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("message");
-        QTest::newRow("three-digit number") << "123" << "01 02 03 04 05 06" << "07" << "" << T::noDrawNumber;
-        QTest::newRow("empty number") << "" << "01 02 03 04 05 06" << "07" << "" << T::noDrawNumber;
+        QTest::newRow("three-digit number") << "123" << "01 02 03 04 05 06" << "07" << "" << EntryTexts::noDrawNumber;
+        QTest::newRow("empty number") << "" << "01 02 03 04 05 06" << "07" << "" << EntryTexts::noDrawNumber;
         QTest::newRow("number too long") << "99999999999" << "01 02 03 04 05 06" << "07" << ""
-                                         << T::tooManyDigits("99999999999");
-        QTest::newRow("red box empty") << "2007001" << "01 02 03 04 05" << "07" << "" << T::wrongCount;
-        QTest::newRow("blue box empty") << "2007001" << "01 02 03 04 05 06" << "" << "" << T::wrongCount;
-        QTest::newRow("red 0") << "2007001" << "00 02 03 04 05 06" << "07" << "" << T::redZero;
-        QTest::newRow("blue 0") << "2007001" << "01 02 03 04 05 06" << "00" << "" << T::blueZero;
+                                         << EntryTexts::tooManyDigits("99999999999");
+        QTest::newRow("red box empty") << "2007001" << "01 02 03 04 05" << "07" << "" << EntryTexts::wrongCount;
+        QTest::newRow("blue box empty") << "2007001" << "01 02 03 04 05 06" << "" << "" << EntryTexts::wrongCount;
+        QTest::newRow("red 0") << "2007001" << "00 02 03 04 05 06" << "07" << "" << EntryTexts::redZero;
+        QTest::newRow("blue 0") << "2007001" << "01 02 03 04 05 06" << "00" << "" << EntryTexts::blueZero;
         QTest::newRow("extra too long") << "2007001" << "01 02 03 04 05 06" << "07" << "99999999999"
-                                        << T::tooManyDigits("99999999999");
-        QTest::newRow("existing") << "2006001" << "01 02 03 04 05 06" << "07" << "" << T::alreadyExists("2006001");
+                                        << EntryTexts::tooManyDigits("99999999999");
+        QTest::newRow("existing") << "2006001" << "01 02 03 04 05 06" << "07" << "" << EntryTexts::alreadyExists("2006001");
     }
     void insertDrawChecks()
     {
@@ -167,20 +165,20 @@ private slots:
         QTest::newRow("empty") << "" << int(BatchLine::NoDrawNumber) << "" << "";
         QTest::newRow("blanks only") << "   " << int(BatchLine::NoDrawNumber) << "" << "";
         QTest::newRow("one small group") << "07" << int(BatchLine::NoDrawNumber) << "" << "";
-        QTest::newRow("red 34") << "2007001 1 2 34 4 5 6 7" << int(BatchLine::Stop) << T::redAbove33 << "";
-        QTest::newRow("extra 34") << "2007001 1 2 3 4 5 6 7 34" << int(BatchLine::Stop) << T::redAbove33 << "";
-        QTest::newRow("blue 17") << "2007001 1 2 3 4 5 6 17" << int(BatchLine::Stop) << T::blueAbove16 << "";
-        QTest::newRow("blue 0") << "2007001 1 2 3 4 5 6 0" << int(BatchLine::Stop) << T::blueZero << "";
-        QTest::newRow("red 0") << "2007001 1 2 0 4 5 6 7" << int(BatchLine::Stop) << T::redZero << "";
-        QTest::newRow("duplicate") << "2007001 1 2 3 4 5 1 7" << int(BatchLine::Stop) << T::duplicate << "";
-        QTest::newRow("six numbers") << "2007001 1 2 3 4 5 6" << int(BatchLine::Stop) << T::wrongCount << "";
-        QTest::newRow("number only") << "2007001 " << int(BatchLine::Stop) << T::wrongCount << "";
+        QTest::newRow("red 34") << "2007001 1 2 34 4 5 6 7" << int(BatchLine::Stop) << EntryTexts::redAbove33 << "";
+        QTest::newRow("extra 34") << "2007001 1 2 3 4 5 6 7 34" << int(BatchLine::Stop) << EntryTexts::redAbove33 << "";
+        QTest::newRow("blue 17") << "2007001 1 2 3 4 5 6 17" << int(BatchLine::Stop) << EntryTexts::blueAbove16 << "";
+        QTest::newRow("blue 0") << "2007001 1 2 3 4 5 6 0" << int(BatchLine::Stop) << EntryTexts::blueZero << "";
+        QTest::newRow("red 0") << "2007001 1 2 0 4 5 6 7" << int(BatchLine::Stop) << EntryTexts::redZero << "";
+        QTest::newRow("duplicate") << "2007001 1 2 3 4 5 1 7" << int(BatchLine::Stop) << EntryTexts::duplicate << "";
+        QTest::newRow("six numbers") << "2007001 1 2 3 4 5 6" << int(BatchLine::Stop) << EntryTexts::wrongCount << "";
+        QTest::newRow("number only") << "2007001 " << int(BatchLine::Stop) << EntryTexts::wrongCount << "";
         QTest::newRow("number too long") << "99999999999 1 2 3 4 5 6 7" << int(BatchLine::Stop)
-                                         << T::tooManyDigits("99999999999") << "";
+                                         << EntryTexts::tooManyDigits("99999999999") << "";
         QTest::newRow("ball too long") << "2007001 1 2 3 4 5 6 99999999999" << int(BatchLine::Stop)
-                                       << T::tooManyDigits("99999999999") << "";
+                                       << EntryTexts::tooManyDigits("99999999999") << "";
         QTest::newRow("pasted tab") << "2007001\t1 2 3 4 5 6 7" << int(BatchLine::Stop)
-                                    << T::notANumber("2007001\t1") << "";
+                                    << EntryTexts::notANumber("2007001\t1") << "";
     }
     void batchLine()
     {
@@ -211,19 +209,19 @@ private slots:
                                      << QStringList{} << false;
         QTest::newRow("existing second line is skipped")
             << QStringList{l1, QStringLiteral("2006001 01 02 03 04 05 06 07"), l3}
-            << QStringList{"2006001", "2007001", "2007003"} << QStringList{T::alreadyExistsSkipped("2006001")}
+            << QStringList{"2006001", "2007001", "2007003"} << QStringList{EntryTexts::alreadyExistsSkipped("2006001")}
             << false;
         QTest::newRow("same draw twice") << QStringList{l1, l1, l2} << QStringList{"2006001", "2007001", "2007002"}
-                                         << QStringList{T::alreadyExistsSkipped("2007001")} << false;
+                                         << QStringList{EntryTexts::alreadyExistsSkipped("2007001")} << false;
         QTest::newRow("three-digit number skipped, batch goes on")
             << QStringList{QStringLiteral("123 01 02 03 04 05 06 07"), l2} << QStringList{"2006001", "2007002"}
-            << QStringList{T::noDrawNumber} << false;
+            << QStringList{EntryTexts::noDrawNumber} << false;
         QTest::newRow("empty line ends it") << QStringList{l1, QString(), l3} << QStringList{"2006001", "2007001"}
                                             << QStringList{} << true;
         QTest::newRow("blue 17 ends it") << QStringList{l1, QStringLiteral("2007002 1 2 3 4 5 6 17"), l3}
-                                         << QStringList{"2006001", "2007001"} << QStringList{T::blueAbove16} << true;
+                                         << QStringList{"2006001", "2007001"} << QStringList{EntryTexts::blueAbove16} << true;
         QTest::newRow("short line ends it") << QStringList{QStringLiteral("2007002 1 2 3 4 5 6"), l3}
-                                            << QStringList{"2006001"} << QStringList{T::wrongCount} << true;
+                                            << QStringList{"2006001"} << QStringList{EntryTexts::wrongCount} << true;
     }
     void batch()
     {

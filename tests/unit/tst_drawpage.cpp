@@ -3,6 +3,7 @@
 #include "core/download/DrawPage.h"
 #include "core/history/DrawStore.h"
 #include "core/download/HtmlText.h"
+#include "core/download/PageCharset.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace T = DrawPageTexts;
-
 class TestDrawPage : public QObject {
     Q_OBJECT
 
-    static QByteArray g(const char *utf8) { return HtmlText::toGbk(QString::fromUtf8(utf8)); }
+    static QByteArray g(const char *utf8) { return PageCharset::toGbk(QString::fromUtf8(utf8)); }
 
     static void store(QSqlDatabase db, const QString &qishu)
     {
@@ -82,7 +81,7 @@ private slots:
         QCOMPARE(a.records, 3);
         QVERIFY(a.foundNew());
         QCOMPARE(a.batchLines, QStringList{"2007041 10 12 22 30 31 33 05"});
-        QCOMPARE(a.logLines, (QStringList{T::drawLog("2007041"), T::numbersLog("10 12 22 30 31 33 05")}));
+        QCOMPARE(a.logLines, (QStringList{DrawPageTexts::drawLog("2007041"), DrawPageTexts::numbersLog("10 12 22 30 31 33 05")}));
         QCOMPARE(a.logLines.first(), QString::fromUtf8("双色球期数:2007041"));
         QCOMPARE(a.logLines.last(), QString::fromUtf8("开奖号码:10 12 22 30 31 33 05"));
     }

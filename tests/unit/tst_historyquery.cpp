@@ -10,7 +10,7 @@ class TestHistoryQuery : public QObject {
     ProgramDir m_t;
 
     // The rows the grid would show, through the same run() it uses.
-    QStringList numbers(const HistoryStatement &s)
+    QStringList numbers(const Query::Statement &s)
     {
         HistoryQuery::Rows rows = HistoryQuery::run(m_t.db(), s);
         QStringList out;

@@ -6,6 +6,7 @@
 #include "core/history/DrawStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -211,6 +214,45 @@ private slots:
         }
         Inspector in(path);
         QCOMPARE(in.scalar(QStringLiteral("select count(*) from append")), QString::number(lines.size()));
+    }
+
+    // A disk that fills up during an import (a file size limit stands in for it): the import
+    // stops with the database's message, and what it stored are whole draws, the first ones of
+    // the file, each with both of its rows.
+    void fullDiskImportKeepsWholeDraws()
+    {
+        QTemporaryDir dir;
+        QVERIFY(DrawDatabase::createDatabase(dir.path()).ok());
+        const QString path = DrawDatabase::databasePath(dir.path());
+        const QStringList lines = historyLines();
+        const rlim_t limit = rlim_t(QFileInfo(path).size()) + 256 * 1024;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setChildProcessModifier([limit] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit fsize{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &fsize);
+        });
+        p.start(kCli, {"--dir", dir.path(), "import", "-"});
+        QVERIFY(p.waitForStarted());
+        p.write(lines.join(QLatin1Char('\n')).toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        const QString output = QString::fromUtf8(p.readAll());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        // SQLite's own words: "database or disk is full" on a full disk, "disk I/O error" past a limit.
+        static const QRegularExpression full(QStringLiteral("database or disk is full|disk I/O error"));
+        QVERIFY2(output.contains(full) && output.contains(QStringLiteral("stopped at line")), qPrintable(output.right(300)));
+
+        QHash<QString, QString> stored;
+        checkHistory(path, &stored);
+        QVERIFY2(stored.size() > 0 && stored.size() < lines.size(), qPrintable(QString::number(stored.size())));
+        for (int i = 0; i < lines.size(); ++i) {
+            const auto [qishu, balls] = expectedDraw(lines[i]);
+            QCOMPARE(stored.value(qishu, QStringLiteral("<not stored>")),
+                     i < stored.size() ? balls : QStringLiteral("<not stored>"));
+        }
     }
 
     // While another program holds the write lock, an insert waits for it; released in time,

@@ -1,5 +1,6 @@
 // A page's visible text: the HTML reading, the charset choice and the GBK form.
 #include "core/download/HtmlText.h"
+#include "core/download/PageCharset.h"
 
 #include <QStringEncoder>
 #include <QtTest>
@@ -94,7 +95,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         QFETCH(QString, text);
-        QCOMPARE(HtmlText::decode(body, contentType), text);
+        QCOMPARE(PageCharset::decode(body, contentType), text);
     }
 
     void htmlOrPlain_data()
@@ -137,7 +138,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, bytes);
-        QCOMPARE(HtmlText::toGbk(text).size(), bytes);
+        QCOMPARE(PageCharset::toGbk(text).size(), bytes);
     }
 };
 

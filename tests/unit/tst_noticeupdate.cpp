@@ -46,13 +46,16 @@ QStringList drawLines(int newest, int oldest)
     return lines;
 }
 
+// Through the batch in one transaction: the rows of an import, without a commit per draw.
 void storeLines(QSqlDatabase db, const QStringList &lines)
 {
+    Transaction transaction(db);
     BatchHooks hooks;
     hooks.message = [](const QString &) {};
     hooks.insert = [db](const EntryFields &f) { return insertDraw(db, f); };
     const BatchReport report = insertDrawBatch(db, lines, hooks);
     QCOMPARE(report.inserted, lines.size());
+    QVERIFY(transaction.commit().ok());
 }
 
 // Every row of TABLE in storing order, as text.
@@ -60,11 +63,14 @@ QStringList tableRows(QSqlDatabase db, const QString &table)
 {
     QStringList rows;
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select * from %1 order by rowid").arg(table)))
         return {QStringLiteral("<query failed>")};
+    // The record is built anew on each call: once is enough.
+    const int columns = q.record().count();
     while (q.next()) {
         QStringList fields;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             fields << q.value(i).toString();
         rows << fields.join(QLatin1Char('|'));
     }

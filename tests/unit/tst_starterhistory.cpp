@@ -18,11 +18,14 @@ namespace {
 QStringList tableRows(QSqlDatabase db, const QString &table)
 {
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     q.exec(QStringLiteral("select * from %1 order by qishu").arg(table));
+    // The record is built anew on each call: once is enough.
+    const int columns = q.record().count();
     QStringList rows;
     while (q.next()) {
         QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
         rows << values.join(QLatin1Char('|'));
     }
@@ -54,15 +57,18 @@ private slots:
         QFile file(QStringLiteral(BALVORA_HISTORY_FILE));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         const QStringList lines = QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char('\n'));
-        // One insertDraw a line, outside any batch: each statement made for its own draw.
+        // One insertDraw a line, outside any batch: each statement made for its own draw (in one
+        // transaction, which changes no row and spares 3,493 commits).
         ProgramDir entered;
         QSqlDatabase one = entered.db();
+        Transaction transaction(one);
         for (const QString &line : lines) {
             const BatchLine parsed = parseBatchLine(line);
             QCOMPARE(parsed.kind, BatchLine::Draw);
             const Result<QString> stored = insertDraw(one, parsed.fields);
             QVERIFY2(stored.ok(), qPrintable(stored.outcome.message));
         }
+        QVERIFY(transaction.commit().ok());
 
         DrawDatabase data;
         QVERIFY(data.open(starter.path()).ok());

@@ -33,7 +33,7 @@ private slots:
     {
         QTest::addColumn<TrendChoice>("choice");
         QTest::addColumn<QVector<int>>("values");
-        QTest::newRow("和值") << TrendChoice::redSum << QVector<int>{21, 84, 106};
+        QTest::newRow("和值") << TrendChoice::RedSum << QVector<int>{21, 84, 106};
         QTest::newRow("AC值") << TrendChoice::Ac << QVector<int>{0, 7, 9};
         QTest::newRow("偶数个数: 3rd of jishu") << TrendChoice::EvenCount << QVector<int>{3, 2, 2};
         QTest::newRow("奇数个数: 1st of jishu") << TrendChoice::OddCount << QVector<int>{3, 4, 4};
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QStringList, labels);
-        const TrendSeries s = TrendQuery::load(m_t.db(), from, to, TrendChoice::redSum);
+        const TrendSeries s = TrendQuery::load(m_t.db(), from, to, TrendChoice::RedSum);
         QCOMPARE(s.labels, labels);
         QCOMPARE(s.values.size(), labels.size());
         if (labels.isEmpty()) {
@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("stored");  // "null" for a null
         QTest::addColumn<TrendChoice>("choice");
-        QTest::newRow("null sum") << "lheshu" << "null" << TrendChoice::redSum;
+        QTest::newRow("null sum") << "lheshu" << "null" << TrendChoice::RedSum;
         QTest::newRow("empty composite count") << "zhishu" << "" << TrendChoice::CompositeCount;
         QTest::newRow("letters for blue") << "c7" << "x1" << TrendChoice::Blue;
         QTest::newRow("short odd:even text") << "jishu" << "4" << TrendChoice::EvenCount;

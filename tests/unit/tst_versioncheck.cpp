@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace V = VersionTexts;
-
 class TestVersionCheck : public QObject {
     Q_OBJECT
 
@@ -20,24 +18,30 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("panel");
-        const QString newer15 = QString::fromUtf8("发现最新版本1.5，请到Varnelo或者Quindle下载！");
-        QTest::newRow("1.5 and more text") << QString::fromUtf8("Balvora 最新版本：1.5 发布于今日") << newer15;
-        QTest::newRow("its own version") << QString::fromUtf8("最新版本：") + kVersionText << V::noneFound;
-        QTest::newRow("2.0 is 2, after 1.4") << QString::fromUtf8("最新版本：2.0")
-                                             << QString::fromUtf8("发现最新版本2.0，请到Varnelo或者Quindle下载！");
-        QTest::newRow("1.10 reads 1.1") << QString::fromUtf8("最新版本：1.10") << V::noneFound;
-        QTest::newRow("older") << QString::fromUtf8("最新版本：0.9") << V::noneFound;
-        QTest::newRow("letters") << QString::fromUtf8("最新版本：abc") << V::noneFound;
-        QTest::newRow("inf is no version") << QString::fromUtf8("最新版本：inf") << V::noneFound;
-        QTest::newRow("nan is no version") << QString::fromUtf8("最新版本：nan") << V::noneFound;
-        QTest::newRow("comma is no point") << QString::fromUtf8("最新版本：1,5") << V::noneFound;
-        QTest::newRow("no marker") << QString::fromUtf8("版本：1.5") << V::noneFound;
-        QTest::newRow("empty page") << QString() << V::noneFound;
-        QTest::newRow("first marker counts") << QString::fromUtf8("最新版本：1.3 最新版本：1.9") << V::noneFound;
-        QTest::newRow("marker at the end") << QString::fromUtf8("最新版本：") << V::noneFound;
-        QTest::newRow("short version") << QString::fromUtf8("最新版本：2") << QString::fromUtf8("发现最新版本2，请到Varnelo或者Quindle下载！");
-        QTest::newRow("10. sorts after 1.4") << QString::fromUtf8("最新版本：10.")
-                                             << QString::fromUtf8("发现最新版本10.，请到Varnelo或者Quindle下载！");
+        // Three characters after the marker are the version; 9.9 and 9 are newer than the
+        // program's own until it reaches them, and the rows about it are made from kVersionText,
+        // so a version bump leaves the table true.
+        const QString own = kVersionText;
+        const QString marker = QString::fromUtf8("最新版本：");
+        QTest::newRow("newer and more text") << QString::fromUtf8("Balvora 最新版本：9.9 发布于今日")
+                                             << VersionTexts::newerFound(QStringLiteral("9.9"));
+        QTest::newRow("its own version") << marker + own << VersionTexts::noneFound;
+        QTest::newRow("9.0 compares as 9") << QString::fromUtf8("最新版本：9.0")
+                                           << VersionTexts::newerFound(QStringLiteral("9.0"));
+        QTest::newRow("three characters count") << marker + own + QLatin1Char('9') << VersionTexts::noneFound;
+        QTest::newRow("older") << QString::fromUtf8("最新版本：0.9") << VersionTexts::noneFound;
+        QTest::newRow("letters") << QString::fromUtf8("最新版本：abc") << VersionTexts::noneFound;
+        QTest::newRow("inf is no version") << QString::fromUtf8("最新版本：inf") << VersionTexts::noneFound;
+        QTest::newRow("nan is no version") << QString::fromUtf8("最新版本：nan") << VersionTexts::noneFound;
+        QTest::newRow("comma is no point") << QString::fromUtf8("最新版本：9,9") << VersionTexts::noneFound;
+        QTest::newRow("no marker") << QString::fromUtf8("版本：9.9") << VersionTexts::noneFound;
+        QTest::newRow("empty page") << QString() << VersionTexts::noneFound;
+        QTest::newRow("first marker counts") << marker + own + QString::fromUtf8(" 最新版本：9.9")
+                                             << VersionTexts::noneFound;
+        QTest::newRow("marker at the end") << marker << VersionTexts::noneFound;
+        QTest::newRow("short version") << QString::fromUtf8("最新版本：9") << VersionTexts::newerFound(QStringLiteral("9"));
+        QTest::newRow("a trailing point") << QString::fromUtf8("最新版本：9.")
+                                          << VersionTexts::newerFound(QStringLiteral("9."));
     }
     void panelText()
     {
@@ -76,7 +80,7 @@ private slots:
         QFETCH(bool, ok);
         PageServer server;
         QVERIFY(server.listening());
-        const QByteArray body = QString::fromUtf8("<p>最新版本：1.5</p>").toUtf8();
+        const QByteArray body = QString::fromUtf8("<p>最新版本：9.9</p>").toUtf8();
         server.serve(QStringLiteral("/v.html"), body, "text/html; charset=utf-8");
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("v.html")));
@@ -97,7 +101,7 @@ private slots:
         const FetchedPage page = spy.first().first().value<FetchedPage>();
         QCOMPARE(page.ok, ok);
         if (ok)
-            QCOMPARE(versionPanelText(page.text()), QString::fromUtf8("发现最新版本1.5，请到Varnelo或者Quindle下载！"));
+            QCOMPARE(versionPanelText(page.text()), VersionTexts::newerFound(QStringLiteral("9.9")));
         else
             QVERIFY(!page.error.isEmpty());
     }

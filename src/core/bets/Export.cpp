@@ -31,13 +31,24 @@ Outcome writeOutputLines(QIODevice &device, const BetList &list, const ProgressF
             p[kOutputLineLength] = '\r';
             p[kOutputLineLength + 1] = '\n';
         }
-        const qint64 bytes = qint64(p - block.data());
-        if (device.write(block.data(), bytes) != bytes)
+        if (!writeAll(device, block.data(), qint64(p - block.data())))
             return Outcome::failed(QStringLiteral("写入文件失败：%1").arg(device.errorString()));
     }
     if (!ticker.finish())
         return Outcome::cancelled();
     return Outcome::success();
+}
+
+bool writeAll(QIODevice &device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
 }
 
 QString cannotWriteText(const QString &path, const QString &error)
@@ -48,9 +59,10 @@ QString cannotWriteText(const QString &path, const QString &error)
 Outcome exportBets(const QString &path, const BetList &list, const ProgressFn &progress)
 {
     // Written beside the target and renamed at the end: a failed or cancelled export leaves
-    // an existing file as it was.
+    // an existing file as it was. Unbuffered, so a write that fails (a full disk) says why
+    // at once; a buffered one fails only at commit, where Qt has lost the reason.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Outcome::failed(cannotWriteText(path, file.errorString()));
     const Outcome o = writeOutputLines(file, list, progress);
     if (!o.ok()) {

@@ -16,6 +16,10 @@ inline const QString kExportOutOfMemoryMessage =
 Outcome writeOutputLines(QIODevice &device, const BetList &list, const ProgressFn &progress = {});
 // The failure of a text file that cannot be opened for writing (the export, a saved print).
 QString cannotWriteText(const QString &path, const QString &error);
+// Writes all of size bytes, again after a short write (a disk that fills up takes what fits
+// and only the next write says why); false when a write failed: the device's errorString()
+// then names the cause. For an unbuffered device, where that cause is not lost at close.
+bool writeAll(QIODevice &device, const char *data, qint64 size);
 // Creates or replaces path; a cancelled or failed export leaves what was there before.
 // Ok, failed with the file error, or cancelled.
 Outcome exportBets(const QString &path, const BetList &list, const ProgressFn &progress = {});

@@ -3,22 +3,31 @@
 #include "core/download/DrawPage.h"
 #include "core/download/PageFetch.h"
 #include "core/history/DrawDatabase.h"
+#include "core/history/DrawStoring.h"
 
 #include <QUrl>
 
-namespace T = DrawPageTexts;
+DrawStoringHooks storingHooks(const DownloadSink &sink, const ProgressFn &progress)
+{
+    DrawStoringHooks hooks;
+    hooks.message = sink.message;
+    if (sink.stored)
+        hooks.stored = [stored = sink.stored](const EntryFields &fields, const Result<QString> &) { stored(fields.qishu); };
+    hooks.progress = progress;
+    return hooks;
+}
 
 DrawDownload::DrawDownload(DownloadSink sink) : m_sink(std::move(sink)) {}
 
 void DrawDownload::fetching() const
 {
-    m_sink.log(T::downloading);
+    m_sink.log(DrawPageTexts::downloading);
 }
 
 DownloadResult DrawDownload::storePage(QSqlDatabase db, const QString &pageText, const ProgressFn &progress) const
 {
     DownloadResult result;
-    m_sink.log(T::analysing);
+    m_sink.log(DrawPageTexts::analysing);
     const PageAnalysis analysis = analyseDrawPage(db, pageText);
     if (!analysis.outcome.ok()) {
         result.outcome = analysis.outcome;
@@ -27,7 +36,7 @@ DownloadResult DrawDownload::storePage(QSqlDatabase db, const QString &pageText,
     for (const QString &line : analysis.logLines)
         m_sink.log(line);
     if (!analysis.foundNew()) {
-        result.outcome = Outcome::success(T::nothingNew);
+        result.outcome = Outcome::success(DrawPageTexts::nothingNew);
         return result;
     }
     result.foundNew = true;
@@ -36,20 +45,7 @@ DownloadResult DrawDownload::storePage(QSqlDatabase db, const QString &pageText,
 
     // The batch as the entry dialog runs it for a download: its own messages and every draw
     // it could not store are said, a stored draw is not announced.
-    BatchHooks hooks;
-    hooks.message = [this](const QString &text) { m_sink.message(Outcome::refused(text)); };
-    hooks.insert = [this, db](const EntryFields &fields) {
-        const Result<QString> r = insertDraw(db, fields);
-        if (r.ok()) {
-            if (m_sink.stored)
-                m_sink.stored(fields.qishu);
-        } else {
-            m_sink.message(r.outcome);
-        }
-        return r;
-    };
-    hooks.progress = progress;
-    result.batch = insertDrawBatch(db, analysis.batchLines, hooks);
+    result.batch = storeDraws(db, analysis.batchLines, storingHooks(m_sink, progress));
     if (result.batch.cancelled) {
         result.outcome = Outcome::cancelled();
         return result;
@@ -58,7 +54,7 @@ DownloadResult DrawDownload::storePage(QSqlDatabase db, const QString &pageText,
         result.outcome = result.batch.outcome;
         return result;
     }
-    m_sink.log(T::updated);
+    m_sink.log(DrawPageTexts::updated);
     return result;
 }
 
@@ -74,7 +70,7 @@ DownloadResult DrawDownload::run(QSqlDatabase db, const QUrl &address) const
     const FetchedPage page = PageFetch::fetchAndWait(address);
     if (!page.ok) {
         DownloadResult result;
-        result.outcome = Outcome::failed(T::fetchFailed(page.error));
+        result.outcome = Outcome::failed(DrawPageTexts::fetchFailed(page.error));
         return result;
     }
     return storePage(db, page.text());

@@ -29,6 +29,10 @@ struct DownloadSink {
     std::function<void(const QString &drawNumber)> stored;
 };
 
+struct DrawStoringHooks;
+// The storing hooks that tell the sink: each message as it comes, each stored draw's number.
+DrawStoringHooks storingHooks(const DownloadSink &sink, const ProgressFn &progress = {});
+
 struct DownloadResult {
     // Ok, with DrawPageTexts::nothingNew as its notice when the page held no new draw (a batch
     // that stopped at a line is ok too: the batch has said why); failed when the page did not

@@ -1,6 +1,6 @@
 #include "core/download/DrawPage.h"
 
-#include "core/download/HtmlText.h"
+#include "core/download/PageCharset.h"
 #include "core/download/PageFetch.h"
 #include "core/history/DrawStore.h"
 
@@ -32,8 +32,8 @@ constexpr int kDigitBytes = 14;
 
 QVector<PageRecord> readPageRecords(const QByteArray &gbkText)
 {
-    static const QByteArray marker = HtmlText::toGbk(DrawPageTexts::marker);
-    static const QByteArray mark = HtmlText::toGbk(DrawPageTexts::periodMark);
+    static const QByteArray marker = PageCharset::toGbk(DrawPageTexts::marker);
+    static const QByteArray mark = PageCharset::toGbk(DrawPageTexts::periodMark);
     QVector<PageRecord> records;
     const int at = gbkText.indexOf(marker);
     if (at < 0)
@@ -42,12 +42,12 @@ QVector<PageRecord> readPageRecords(const QByteArray &gbkText)
         if (gbkText.mid(p + kNumberBytes, kMarkBytes) != mark)
             break;
         PageRecord r;
-        r.qishu = HtmlText::fromGbk(gbkText.mid(p, kNumberBytes));
+        r.qishu = PageCharset::fromGbk(gbkText.mid(p, kNumberBytes));
         // Short digits at the end of the text give short texts; the entry rules refuse them.
         const QByteArray digits = gbkText.mid(p + kNumberBytes + kMarkBytes, kDigitBytes);
         QStringList pairs;
         for (int k = 0; k < kDigitBytes; k += 2)
-            pairs << HtmlText::fromGbk(digits.mid(k, 2));
+            pairs << PageCharset::fromGbk(digits.mid(k, 2));
         r.numbers = pairs.join(QLatin1Char(' '));
         records.append(r);
     }
@@ -79,7 +79,7 @@ PageAnalysis analyseDrawPage(QSqlDatabase db, const QByteArray &gbkText)
 
 PageAnalysis analyseDrawPage(QSqlDatabase db, const QString &pageText)
 {
-    return analyseDrawPage(db, HtmlText::toGbk(pageText));
+    return analyseDrawPage(db, PageCharset::toGbk(pageText));
 }
 
 Result<QStringList> readAddressLines(const QString &path)
@@ -90,7 +90,7 @@ Result<QStringList> readAddressLines(const QString &path)
         lines.outcome = Outcome::failed(file.errorString());
         return lines;
     }
-    const QString text = HtmlText::decode(file.readAll(), QByteArray());
+    const QString text = PageCharset::decode(file.readAll(), QByteArray());
     for (const QString &line : text.split(QLatin1Char('\n')))
         lines.value.append(line.trimmed());
     while (!lines.value.isEmpty() && lines.value.last().isEmpty())

@@ -1,8 +1,8 @@
 #include "core/download/HtmlText.h"
 
+#include "core/download/PageCharset.h"
+
 #include <QHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 
 namespace HtmlText {
@@ -230,186 +230,136 @@ int tagEnd(const QString &html, int from)
 
 } // namespace
 
-QString toText(const QString &html)
-{
-    Builder b;
-    const int n = html.size();
-    int preDepth = 0;
-    int cellInRow = 0;
-    bool dropNewline = false;  // the newline right after <pre> is not content
-    int i = 0;
-    while (i < n) {
-        const QChar c = html[i];
-        if (c == QLatin1Char('<') && i + 1 < n) {
-            const QChar d = html[i + 1];
-            if (html.mid(i, 4) == QLatin1String("<!--")) {
-                const int close = html.indexOf(QLatin1String("-->"), i + 4);
-                i = close < 0 ? n : close + 3;
-                continue;
-            }
-            if (d == QLatin1Char('!') || d == QLatin1Char('?')) {
-                const int close = html.indexOf(QLatin1Char('>'), i + 2);
-                i = close < 0 ? n : close + 1;
-                continue;
-            }
-            const bool endTag = d == QLatin1Char('/');
-            const int nameStart = i + (endTag ? 2 : 1);
-            if (nameStart < n && isAsciiLetter(html[nameStart])) {
-                int j = nameStart;
-                while (j < n && isNameChar(html[j]))
-                    ++j;
-                const QString name = html.mid(nameStart, j - nameStart).toLower();
-                i = tagEnd(html, j);
-                dropNewline = false;
-                if (!endTag && isHidden(name)) {
-                    const int end = hiddenContentEnd(html, name, i);
-                    i = end < 0 ? n : end;
-                    continue;
-                }
-                if (name == QLatin1String("br")) {
-                    b.literal(QStringLiteral("\n"));
-                } else if (name == QLatin1String("p")) {
-                    b.lineBreaks(2);
-                } else if (name == QLatin1String("tr")) {
-                    b.lineBreaks(1);
-                    cellInRow = 0;
-                } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
-                    if (!endTag && cellInRow++ > 0)
-                        b.literal(QStringLiteral("\t"));
-                } else if (isBlock(name)) {
-                    b.lineBreaks(1);
-                    if (name == QLatin1String("pre")) {
-                        preDepth = std::max(0, preDepth + (endTag ? -1 : 1));
-                        dropNewline = !endTag;
-                    }
-                    if (name == QLatin1String("table"))
-                        cellInRow = 0;
-                }
-                continue;
-            }
+namespace {
+
+// Walks the markup once, feeding the builder: what each tag, reference and character gives.
+class TextWalker {
+public:
+    explicit TextWalker(const QString &html) : m_html(html), m_n(int(html.size())) {}
+
+    QString run()
+    {
+        int i = 0;
+        while (i < m_n)
+            i = step(i);
+        return m_b.result();
+    }
+
+private:
+    // Reads what starts at i; returns where the next read starts.
+    int step(int i)
+    {
+        const QChar c = m_html[i];
+        if (c == QLatin1Char('<') && i + 1 < m_n) {
+            const int next = markup(i);
+            if (next >= 0)
+                return next;
         }
         if (c == QLatin1Char('&')) {
             int next = i + 1;
-            const QString s = characterReference(html, i, &next);
-            preDepth > 0 ? b.literal(s) : b.visible(s);
-            dropNewline = false;
-            i = next;
-            continue;
+            const QString s = characterReference(m_html, i, &next);
+            m_preDepth > 0 ? m_b.literal(s) : m_b.visible(s);
+            m_dropNewline = false;
+            return next;
         }
-        if (preDepth > 0) {
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                // CR LF and a lone CR are one line break, as the HTML parser reads them.
-                if (c == QLatin1Char('\r') && i + 1 < n && html[i + 1] == QLatin1Char('\n'))
-                    ++i;
-                if (!dropNewline)
-                    b.literal(QStringLiteral("\n"));
-            } else {
-                b.literal(QString(c));
+        if (m_preDepth > 0)
+            return preformatted(i);
+        if (isBlank(c)) {
+            m_b.blank();
+            return i + 1;
+        }
+        // Runs of visible characters go in at once.
+        int j = i + 1;
+        while (j < m_n && !isBlank(m_html[j]) && m_html[j] != QLatin1Char('<') && m_html[j] != QLatin1Char('&'))
+            ++j;
+        m_b.visible(m_html.mid(i, j - i));
+        return j;
+    }
+
+    // A comment, a declaration or a tag at i: where it ends; -1 when the '<' is text.
+    int markup(int i)
+    {
+        const QChar d = m_html[i + 1];
+        if (m_html.mid(i, 4) == QLatin1String("<!--")) {
+            const int close = int(m_html.indexOf(QLatin1String("-->"), i + 4));
+            return close < 0 ? m_n : close + 3;
+        }
+        if (d == QLatin1Char('!') || d == QLatin1Char('?')) {
+            const int close = int(m_html.indexOf(QLatin1Char('>'), i + 2));
+            return close < 0 ? m_n : close + 1;
+        }
+        const bool endTag = d == QLatin1Char('/');
+        const int nameStart = i + (endTag ? 2 : 1);
+        if (nameStart >= m_n || !isAsciiLetter(m_html[nameStart]))
+            return -1;
+        int j = nameStart;
+        while (j < m_n && isNameChar(m_html[j]))
+            ++j;
+        const QString name = m_html.mid(nameStart, j - nameStart).toLower();
+        const int after = tagEnd(m_html, j);
+        m_dropNewline = false;
+        if (!endTag && isHidden(name)) {
+            const int end = hiddenContentEnd(m_html, name, after);
+            return end < 0 ? m_n : end;
+        }
+        tag(name, endTag);
+        return after;
+    }
+
+    // What a start or end tag gives: line breaks, a tab between cells, a <pre> begun or ended.
+    void tag(const QString &name, bool endTag)
+    {
+        if (name == QLatin1String("br")) {
+            m_b.literal(QStringLiteral("\n"));
+        } else if (name == QLatin1String("p")) {
+            m_b.lineBreaks(2);
+        } else if (name == QLatin1String("tr")) {
+            m_b.lineBreaks(1);
+            m_cellInRow = 0;
+        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            if (!endTag && m_cellInRow++ > 0)
+                m_b.literal(QStringLiteral("\t"));
+        } else if (isBlock(name)) {
+            m_b.lineBreaks(1);
+            if (name == QLatin1String("pre")) {
+                m_preDepth = std::max(0, m_preDepth + (endTag ? -1 : 1));
+                m_dropNewline = !endTag;
             }
-            dropNewline = false;
-        } else if (isBlank(c)) {
-            b.blank();
-        } else {
-            // Runs of visible characters go in at once.
-            int j = i + 1;
-            while (j < n && !isBlank(html[j]) && html[j] != QLatin1Char('<') && html[j] != QLatin1Char('&'))
-                ++j;
-            b.visible(html.mid(i, j - i));
-            i = j;
-            continue;
+            if (name == QLatin1String("table"))
+                m_cellInRow = 0;
         }
-        ++i;
     }
-    return b.result();
-}
 
-namespace {
-
-QByteArray charsetParameter(const QByteArray &text)
-{
-    const QByteArray lower = text.toLower();
-    const int at = lower.indexOf("charset");
-    if (at < 0)
-        return QByteArray();
-    int j = at + 7;
-    while (j < lower.size() && (lower[j] == ' ' || lower[j] == '='))
-        ++j;
-    while (j < lower.size() && (lower[j] == '"' || lower[j] == '\''))
-        ++j;
-    const int start = j;
-    while (j < lower.size() && (isalnum(uchar(lower[j])) || lower[j] == '-' || lower[j] == '_'))
-        ++j;
-    return lower.mid(start, j - start);
-}
-
-// The charset of a <meta charset=...> or <meta http-equiv=... content="...; charset=...">
-// among the first bytes of the body.
-QByteArray metaCharset(const QByteArray &body)
-{
-    const QByteArray head = body.left(4096).toLower();
-    int at = head.indexOf("<meta");
-    while (at >= 0) {
-        const int end = head.indexOf('>', at);
-        const QByteArray tag = head.mid(at, end < 0 ? -1 : end - at);
-        const QByteArray charset = charsetParameter(tag);
-        if (!charset.isEmpty())
-            return charset;
-        at = head.indexOf("<meta", at + 5);
+    // A character inside <pre>, kept as written.
+    int preformatted(int i)
+    {
+        const QChar c = m_html[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // CR LF and a lone CR are one line break, as the HTML parser reads them.
+            if (c == QLatin1Char('\r') && i + 1 < m_n && m_html[i + 1] == QLatin1Char('\n'))
+                ++i;
+            if (!m_dropNewline)
+                m_b.literal(QStringLiteral("\n"));
+        } else {
+            m_b.literal(QString(c));
+        }
+        m_dropNewline = false;
+        return i + 1;
     }
-    return QByteArray();
-}
 
-bool isChineseCharset(const QByteArray &name)
-{
-    return name == "gbk" || name == "gb2312" || name == "gb18030" || name == "x-gbk" || name == "cp936"
-           || name == "windows-936" || name == "euc-cn";
-}
-
-QString decodeWith(const QByteArray &charset, const QByteArray &body, bool *known)
-{
-    *known = true;
-    if (charset == "utf-8" || charset == "utf8")
-        return QString::fromUtf8(body);
-    if (isChineseCharset(charset)) {
-        QStringDecoder decoder(charset == "gb18030" ? "GB18030" : "GBK");
-        if (decoder.isValid())
-            return decoder(body);
-    }
-    if (!charset.isEmpty()) {
-        QStringDecoder decoder(charset.constData());
-        if (decoder.isValid())
-            return decoder(body);
-    }
-    *known = false;
-    return QString();
-}
-
-bool isValidUtf8(const QByteArray &body)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = decoder(body);
-    return !decoder.hasError();
-}
+    const QString &m_html;
+    const int m_n;
+    Builder m_b;
+    int m_preDepth = 0;
+    int m_cellInRow = 0;
+    bool m_dropNewline = false;  // the newline right after <pre> is not content
+};
 
 } // namespace
 
-QString decode(const QByteArray &body, const QByteArray &contentType)
+QString toText(const QString &html)
 {
-    if (body.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(body.mid(3));
-    if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(body.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return decoder(body.mid(2));
-    }
-    bool known = false;
-    for (const QByteArray &charset : {charsetParameter(contentType), metaCharset(body)}) {
-        const QString s = decodeWith(charset, body, &known);
-        if (known)
-            return s;
-    }
-    if (isValidUtf8(body))
-        return QString::fromUtf8(body);
-    return decodeWith("gbk", body, &known);
+    return TextWalker(html).run();
 }
 
 bool isHtml(const QByteArray &body, const QByteArray &contentType, const QString &fileName)
@@ -429,22 +379,8 @@ bool isHtml(const QByteArray &body, const QByteArray &contentType, const QString
 
 QString pageText(const QByteArray &body, const QByteArray &contentType, const QString &fileName)
 {
-    const QString text = decode(body, contentType);
+    const QString text = PageCharset::decode(body, contentType);
     return isHtml(body, contentType, fileName) ? toText(text) : text;
-}
-
-QByteArray toGbk(const QString &text)
-{
-    // The converter writes a single '?' for a character GBK lacks, so byte positions
-    // after it stay where a one-byte character would leave them.
-    QStringEncoder encoder("GBK");
-    return encoder(text);
-}
-
-QString fromGbk(const QByteArray &bytes)
-{
-    QStringDecoder decoder("GBK");
-    return decoder(bytes);
 }
 
 } // namespace HtmlText

@@ -1,6 +1,6 @@
 #include "core/download/ImportLayouts.h"
 
-#include "core/download/HtmlText.h"
+#include "core/download/PageCharset.h"
 #include "core/history/DrawEntry.h"
 
 #include <QRegularExpression>
@@ -175,7 +175,7 @@ ImportText readImportText(QIODevice &device)
         body += read;
     }
 
-    text.lines = HtmlText::decode(body, QByteArray()).split(QLatin1Char('\n'));
+    text.lines = PageCharset::decode(body, QByteArray()).split(QLatin1Char('\n'));
     for (QString &line : text.lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

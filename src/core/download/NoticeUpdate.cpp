@@ -5,6 +5,7 @@
 #include "core/history/DrawDatabase.h"
 #include "core/history/DrawEntry.h"
 #include "core/history/DrawStore.h"
+#include "core/history/DrawStoring.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -46,7 +47,6 @@ QString cancelled(int stored)
 } // namespace NoticeUpdateTexts
 
 namespace {
-namespace T = NoticeUpdateTexts;
 
 // One page, waiting in a local loop that asks progress every 50 ms whether to go on.
 struct PageWait {
@@ -160,20 +160,20 @@ NoticeResult NoticeUpdate::fetchAndStore(QSqlDatabase db, const QUrl &address, i
     QVector<NoticeEntry> fresh;
     QHash<QString, NoticeEntry> taken; // every draw seen so far, new or stored, as first listed
     for (int page = 1; page <= std::max(1, maxPages); ++page) {
-        m_sink.log(T::fetchingPage(page));
+        m_sink.log(NoticeUpdateTexts::fetchingPage(page));
         const PageWait wait = fetchPage(noticePageUrl(address, page), progress);
         if (wait.cancelled) {
             result.outcome = Outcome::cancelled();
             return result;
         }
         if (!wait.page.ok) {
-            result.outcome = Outcome::failed(T::fetchFailed(page, wait.page.error));
+            result.outcome = Outcome::failed(NoticeUpdateTexts::fetchFailed(page, wait.page.error));
             m_sink.log(result.outcome.message);
             return result;
         }
         const NoticeReading reading = readDrawNotice(wait.page.body);
         if (!reading.outcome.ok()) {
-            result.outcome = Outcome::failed(T::fetchFailed(page, reading.outcome.message));
+            result.outcome = Outcome::failed(NoticeUpdateTexts::fetchFailed(page, reading.outcome.message));
             m_sink.log(result.outcome.message);
             return result;
         }
@@ -204,7 +204,7 @@ NoticeResult NoticeUpdate::fetchAndStore(QSqlDatabase db, const QUrl &address, i
             fresh << entry;
             ++freshOnPage;
         }
-        m_sink.log(T::pageRead(page, reading.listed, freshOnPage));
+        m_sink.log(NoticeUpdateTexts::pageRead(page, reading.listed, freshOnPage));
         // Newest first: a page without a new draw means the rest are older still.
         if (freshOnPage == 0 || reading.listed == 0 || (reading.pages > 0 && page >= reading.pages))
             break;
@@ -239,12 +239,12 @@ NoticeResult NoticeUpdate::importFiles(QSqlDatabase db, const QStringList &paths
                 error = file.size() > NoticeTexts::kMaxBytes ? NoticeTexts::tooBig(file.size()) : reading.outcome.message;
         }
         if (!error.isEmpty()) {
-            result.outcome = Outcome::failed(T::fileFailed(path, error));
+            result.outcome = Outcome::failed(NoticeUpdateTexts::fileFailed(path, error));
             m_sink.log(result.outcome.message);
             return result;
         }
         ++result.pages;
-        m_sink.log(T::fileRead(path, reading.listed));
+        m_sink.log(NoticeUpdateTexts::fileRead(path, reading.listed));
         refusals(reading.refusals);
         result.refusedEntries += int(reading.refusals.size());
         entries += reading.entries;
@@ -292,33 +292,12 @@ NoticeResult NoticeUpdate::store(QSqlDatabase db, QVector<NoticeEntry> entries, 
     if (m_sink.storing)
         m_sink.storing(int(lines.size()));
 
-    BatchHooks hooks;
-    hooks.message = [this](const QString &text) { m_sink.message(Outcome::refused(text)); };
+    DrawStoringHooks hooks = storingHooks(m_sink, progress);
     // The draw and its details together or not at all.
-    hooks.insert = [this, db, &details](const EntryFields &fields) {
-        Result<QString> r;
-        Transaction transaction(db);
-        if (!transaction.isActive()) {
-            r.outcome = Outcome::failed(writeErrorText(db, db.lastError()));
-        } else {
-            r = insertDraw(db, fields);
-            if (r.ok()) {
-                const Outcome written = DrawDetailsStore::store(db, details.value(fields.qishu));
-                const Outcome committed = written.ok() ? transaction.commit() : written;
-                if (!committed.ok())
-                    r.outcome = committed;
-            }
-        }
-        if (r.ok()) {
-            if (m_sink.stored)
-                m_sink.stored(fields.qishu);
-        } else {
-            m_sink.message(r.outcome);
-        }
-        return r;
+    hooks.alsoWrite = [&details](QSqlDatabase connection, const EntryFields &fields) {
+        return DrawDetailsStore::store(connection, details.value(fields.qishu));
     };
-    hooks.progress = progress;
-    result.batch = insertDrawBatch(db, lines, hooks);
+    result.batch = storeDraws(db, lines, hooks);
     if (result.batch.cancelled) {
         result.outcome = Outcome::cancelled();
         return result;
@@ -328,6 +307,6 @@ NoticeResult NoticeUpdate::store(QSqlDatabase db, QVector<NoticeEntry> entries, 
         return result;
     }
     m_sink.log(DrawPageTexts::updated);
-    result.outcome = Outcome::success(T::stored(result.batch.inserted));
+    result.outcome = Outcome::success(NoticeUpdateTexts::stored(result.batch.inserted));
     return result;
 }

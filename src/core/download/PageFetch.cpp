@@ -9,6 +9,56 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace PageFetchTexts {
+QString timedOut(int seconds)
+{
+    return QStringLiteral("连接超时：%1秒内没有收到任何数据").arg(seconds);
+}
+QString redirectRefused(const QUrl &target)
+{
+    return QStringLiteral("页面转向了不允许的地址%1，已拒绝（只接受http和https）").arg(target.toDisplayString());
+}
+QString unsupportedAddress(const QUrl &url)
+{
+    return QStringLiteral("不支持的地址%1（只接受http、https、file或文件路径）").arg(url.toDisplayString());
+}
+QString decompressionFailed()
+{
+    return QStringLiteral("页面内容已损坏，无法解压");
+}
+QString tooBig(qint64 maxBytes)
+{
+    return QStringLiteral("页面超过了%1字节的上限，未读取").arg(maxBytes);
+}
+} // namespace PageFetchTexts
+
+namespace {
+// Qt's error of a reply that did not arrive, in the player's words where we have them.
+QString failureText(QNetworkReply *reply, int timeoutSeconds)
+{
+    switch (reply->error()) {
+    case QNetworkReply::OperationCanceledError:
+        // abort() disconnects first, so a cancel that reaches here is the transfer timeout.
+        return PageFetchTexts::timedOut(timeoutSeconds);
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProtocolUnknownError: {
+        // A redirect to a less safe scheme, or to file:// and the like, ends here with the reply
+        // still at its first address and the refused target in its Location header.
+        const QByteArray location = reply->rawHeader("Location");
+        if (!location.isEmpty())
+            return PageFetchTexts::redirectRefused(reply->url().resolved(QUrl::fromEncoded(location)));
+        return PageFetchTexts::unsupportedAddress(reply->url());
+    }
+    default:
+        break;
+    }
+    // Qt has no error code of its own for a body that does not inflate.
+    if (reply->errorString().startsWith(QLatin1String("Decompression failed")))
+        return PageFetchTexts::decompressionFailed();
+    return reply->errorString();
+}
+} // namespace
+
 QString FetchedPage::text() const
 {
     return HtmlText::pageText(body, contentType, url.path());
@@ -67,16 +117,20 @@ void PageFetch::replyFinished(QNetworkReply *reply)
     m_reply = nullptr;
     FetchedPage page;
     page.url = reply->url();
-    page.body = reply->readAll();
     page.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-    if (reply->property("tooBig").toBool() || page.body.size() > kMaxBytes) {
-        page.error = QStringLiteral("page larger than %1 bytes").arg(kMaxBytes);
-        page.body.clear();
+    // An aborted reply is closed: reading it would only bring Qt's "device not open" warning.
+    if (reply->property("tooBig").toBool()) {
+        page.error = PageFetchTexts::tooBig(kMaxBytes);
     } else if (reply->error() != QNetworkReply::NoError) {
-        page.error = reply->errorString();
-        page.body.clear();
+        page.error = failureText(reply, m_timeoutSeconds);
     } else {
-        page.ok = true;
+        page.body = reply->readAll();
+        if (page.body.size() > kMaxBytes) {
+            page.error = PageFetchTexts::tooBig(kMaxBytes);
+            page.body.clear();
+        } else {
+            page.ok = true;
+        }
     }
     emit finished(page);
 }

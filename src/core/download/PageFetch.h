@@ -13,6 +13,16 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
+// Why a page did not arrive, where Qt's own text would be English or say nothing a player
+// can act on; the other failures (no such host, refused, HTTP errors) keep Qt's text.
+namespace PageFetchTexts {
+QString timedOut(int seconds);
+QString redirectRefused(const QUrl &target);
+QString unsupportedAddress(const QUrl &url);
+QString decompressionFailed();
+QString tooBig(qint64 maxBytes);
+} // namespace PageFetchTexts
+
 struct FetchedPage {
     QUrl url;
     bool ok = false;

@@ -2,6 +2,8 @@
 
 #include "core/Game.h"
 
+#include <algorithm>
+
 namespace {
 const QString kOdd = QStringLiteral("奇");
 const QString kEven = QStringLiteral("偶");
@@ -46,89 +48,115 @@ QVariant DrawAttributes::value(const QString &column) const
     return QVariant();
 }
 
-DrawAttributes computeDrawAttributes(const QString &qishu, const std::array<int, 6> &reds, int blue,
-                                     const QString &extraText)
-{
-    int sum = 0, odd = 0, small = 0, big = 0, composite = 0, units = 0, bigHalf = 0;
-    QString oddPattern, bigPattern;
-    for (int r : reds) {
-        sum += r;
-        odd += r % 2;
-        small += r <= 11 ? 1 : 0;
-        big += r >= 23 ? 1 : 0;
-        composite += isComposite(r) ? 1 : 0;
-        units += ballText(r).at(1).digitValue();
-        oddPattern += r % 2 ? QLatin1Char('1') : QLatin1Char('0');
-        bigPattern += r >= 17 ? QLatin1Char('1') : QLatin1Char('0');
-        bigHalf += r >= 17 ? 1 : 0;
-    }
-    const int middle = 6 - small - big;
-    const QString jishu = QStringLiteral("%1:%2").arg(odd).arg(6 - odd);
-    const QString dashu = QStringLiteral("%1:%2:%3").arg(big).arg(middle).arg(small);
-    const int ac = acValue(reds);
-    const int jicha = reds[5] - reds[0];
-    const int jihe = reds[5] + reds[0];
-    bool extraOk = false;
-    const int extra = extraText.toInt(&extraOk);
-    const bool hasExtra = extraOk && extra >= 1 && extra <= Game::kBlueBalls;
+namespace {
 
-    DrawAttributes a;
-    QVector<ColumnValue> &d = a.dataRow;
+// What the six reds add up to, counted once for both rows.
+struct RedCounts {
+    int sum = 0;            // lheshu
+    int odd = 0;
+    int small = 0;          // 01..11
+    int middle = 0;         // 12..22
+    int big = 0;            // 23..33
+    int composite = 0;      // zhishu
+    int unitsSum = 0;       // weihe
+    int bigHalf = 0;        // 17..33
+    QString oddPattern;     // hjiouxingtai: 1 for an odd red, in draw order
+    QString bigHalfPattern; // hdaxiaoxingtai: 1 for a red of 17..33
+    QString oddEvenRatio;   // jishu, "odd:even"
+    QString zoneRatio;      // dashu, "big:middle:small"
+    int ac = 0;
+    int extremeGap = 0;     // jicha: highest red minus lowest
+    int extremeSum = 0;     // jihe: highest red plus lowest
+};
+
+RedCounts countReds(const std::array<int, 6> &reds)
+{
+    RedCounts c;
+    for (int r : reds) {
+        c.sum += r;
+        c.odd += r % 2;
+        c.small += r <= Game::kRedSmallLast ? 1 : 0;
+        c.big += r >= Game::kRedBigFirst ? 1 : 0;
+        c.composite += isComposite(r) ? 1 : 0;
+        c.unitsSum += ballText(r).at(1).digitValue();
+        c.oddPattern += r % 2 ? QLatin1Char('1') : QLatin1Char('0');
+        c.bigHalfPattern += r >= Game::kRedBigHalfFirst ? QLatin1Char('1') : QLatin1Char('0');
+        c.bigHalf += r >= Game::kRedBigHalfFirst ? 1 : 0;
+    }
+    c.middle = Game::kRedsPerBet - c.small - c.big;
+    c.oddEvenRatio = QStringLiteral("%1:%2").arg(c.odd).arg(Game::kRedsPerBet - c.odd);
+    c.zoneRatio = QStringLiteral("%1:%2:%3").arg(c.big).arg(c.middle).arg(c.small);
+    c.ac = acValue(reds);
+    c.extremeGap = reds[5] - reds[0];
+    c.extremeSum = reds[5] + reds[0];
+    return c;
+}
+
+// The values both rows hold, from lheshu on; data and append list them in orders of their own.
+void appendShared(QVector<ColumnValue> &row, const RedCounts &c, bool acBeforeRatios)
+{
+    if (acBeforeRatios)
+        row.append({QStringLiteral("ac"), c.ac});
+    row.append({QStringLiteral("jishu"), c.oddEvenRatio});
+    row.append({QStringLiteral("dashu"), c.zoneRatio});
+    row.append({QStringLiteral("zhishu"), QString::number(c.composite)});
+    if (!acBeforeRatios)
+        row.append({QStringLiteral("ac"), c.ac});
+    row.append({QStringLiteral("jicha"), c.extremeGap});
+    row.append({QStringLiteral("jihe"), c.extremeSum});
+    row.append({QStringLiteral("weihe"), c.unitsSum});
+}
+
+void appendDrawnBalls(QVector<ColumnValue> &row, const std::array<int, 6> &reds, int blue)
+{
+    for (int i = 0; i < Game::kRedsPerBet; ++i)
+        row.append({QStringLiteral("c%1").arg(i + 1), ballText(reds[i])});
+    row.append({QStringLiteral("c7"), ballText(blue)});
+}
+
+QVector<ColumnValue> dataRowOf(const QString &qishu, const std::array<int, 6> &reds, int blue, const RedCounts &c,
+                               const QString &extra)
+{
+    QVector<ColumnValue> d;
     d.append({QStringLiteral("qishu"), qishu});
     for (int r : reds)
         d.append({QStringLiteral("a%1").arg(r), ballText(r)});
     d.append({QStringLiteral("b%1").arg(blue), ballText(blue)});
-    d.append({QStringLiteral("lheshu"), sum});
-    for (int i = 0; i < 6; ++i)
-        d.append({QStringLiteral("c%1").arg(i + 1), ballText(reds[i])});
-    d.append({QStringLiteral("c7"), ballText(blue)});
-    d.append({QStringLiteral("jishu"), jishu});
-    d.append({QStringLiteral("dashu"), dashu});
-    d.append({QStringLiteral("zhishu"), QString::number(composite)});
-    d.append({QStringLiteral("ac"), ac});
-    d.append({QStringLiteral("jicha"), jicha});
-    d.append({QStringLiteral("jihe"), jihe});
-    d.append({QStringLiteral("weihe"), units});
-    if (hasExtra)
-        d.append({QStringLiteral("lxingqitian"), extraText});
+    d.append({QStringLiteral("lheshu"), c.sum});
+    appendDrawnBalls(d, reds, blue);
+    appendShared(d, c, false);
+    if (!extra.isEmpty())
+        d.append({QStringLiteral("lxingqitian"), extra});
+    return d;
+}
 
-    int largestGap = reds[0] + Game::kRedBalls - reds[5];
-    int gapSum = largestGap;
-    for (int i = 1; i < 6; ++i) {
+// The gaps between neighbouring reds, the wrap from the highest back to the lowest included.
+struct RedGaps {
+    int largest = 0; // zdlingju
+    int sum = 0;     // lingjuhe
+};
+RedGaps gapsOf(const std::array<int, 6> &reds)
+{
+    RedGaps g;
+    g.largest = reds[0] + Game::kRedBalls - reds[5];
+    g.sum = g.largest;
+    for (int i = 1; i < Game::kRedsPerBet; ++i) {
         const int gap = reds[i] - reds[i - 1];
-        gapSum += gap;
-        largestGap = std::max(largestGap, gap);
+        g.sum += gap;
+        g.largest = std::max(g.largest, gap);
     }
+    return g;
+}
 
-    QVector<ColumnValue> &p = a.appendRow;
-    p.append({QStringLiteral("qishu"), qishu});
-    p.append({QStringLiteral("lheshu"), sum});
-    for (int i = 0; i < 6; ++i)
-        p.append({QStringLiteral("c%1").arg(i + 1), ballText(reds[i])});
-    p.append({QStringLiteral("c7"), ballText(blue)});
-    p.append({QStringLiteral("ac"), ac});
-    p.append({QStringLiteral("jishu"), jishu});
-    p.append({QStringLiteral("dashu"), dashu});
-    p.append({QStringLiteral("zhishu"), QString::number(composite)});
-    p.append({QStringLiteral("jicha"), jicha});
-    p.append({QStringLiteral("jihe"), jihe});
-    p.append({QStringLiteral("weihe"), units});
-    if (hasExtra)
-        p.append({QStringLiteral("lxingqitian"), extraText});
-    p.append({QStringLiteral("zdlingju"), QString::number(largestGap)});
-    p.append({QStringLiteral("lingjuhe"), QString::number(gapSum)});
+// The blue's classes: each sets one column of a pair or a set (lji or lou, l01..l04, ...).
+void appendBlueClasses(QVector<ColumnValue> &p, int blue)
+{
     if (blue % 2)
         p.append({QStringLiteral("lji"), kOdd});
     else
         p.append({QStringLiteral("lou"), kEven});
-    if (blue <= 4)
-        p.append({QStringLiteral("l01"), QStringLiteral("1")});
-    else if (blue <= 8)
-        p.append({QStringLiteral("l02"), QStringLiteral("2")});
-    else if (blue <= 12)
-        p.append({QStringLiteral("l03"), QStringLiteral("3")});
-    else
-        p.append({QStringLiteral("l04"), QStringLiteral("4")});
+    const int zone = (blue - 1) / Game::kBlueZoneSize + 1;
+    p.append({QStringLiteral("l0%1").arg(zone), QString::number(zone)});
     if (isComposite(blue))
         p.append({QStringLiteral("llheshu"), QStringLiteral("合")});
     else
@@ -138,19 +166,59 @@ DrawAttributes computeDrawAttributes(const QString &qishu, const std::array<int,
     case 1: p.append({QStringLiteral("lyilu"), QStringLiteral("1")}); break;
     default: p.append({QStringLiteral("lerlu"), QStringLiteral("2")}); break;
     }
-    if (blue <= 8)
+    if (blue < Game::kBlueBigHalfFirst)
         p.append({QStringLiteral("lxiaoshu"), kSmall});
     else
         p.append({QStringLiteral("ldashu"), kBig});
-    for (int i = 0; i < 6; ++i)
+}
+
+// Each red's odd/even and big/small half, and the patterns and ratios of the six.
+void appendRedHalves(QVector<ColumnValue> &p, const std::array<int, 6> &reds, int blue, const RedCounts &c)
+{
+    const int n = Game::kRedsPerBet;
+    for (int i = 0; i < n; ++i)
         p.append({QStringLiteral("hjiou%1").arg(i + 1, 2, 10, QLatin1Char('0')), reds[i] % 2 ? kOdd : kEven});
     p.append({QStringLiteral("ljioufenxi"), blue % 2 ? kOdd : kEven});
-    p.append({QStringLiteral("hjiouxingtai"), oddPattern});
-    p.append({QStringLiteral("hjioubi"), QStringLiteral("%1 : %2").arg(odd).arg(6 - odd)});
-    for (int i = 0; i < 6; ++i)
-        p.append({QStringLiteral("hdaxiao%1").arg(i + 1, 2, 10, QLatin1Char('0')), reds[i] >= 17 ? kBig : kSmall});
-    p.append({QStringLiteral("ldaxiaofenxi"), blue >= 9 ? kBig : kSmall});
-    p.append({QStringLiteral("hdaxiaoxingtai"), bigPattern});
-    p.append({QStringLiteral("hdaxiaobi"), QStringLiteral("%1 : %2").arg(bigHalf).arg(6 - bigHalf)});
+    p.append({QStringLiteral("hjiouxingtai"), c.oddPattern});
+    p.append({QStringLiteral("hjioubi"), QStringLiteral("%1 : %2").arg(c.odd).arg(n - c.odd)});
+    for (int i = 0; i < n; ++i)
+        p.append({QStringLiteral("hdaxiao%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                  reds[i] >= Game::kRedBigHalfFirst ? kBig : kSmall});
+    p.append({QStringLiteral("ldaxiaofenxi"), blue >= Game::kBlueBigHalfFirst ? kBig : kSmall});
+    p.append({QStringLiteral("hdaxiaoxingtai"), c.bigHalfPattern});
+    p.append({QStringLiteral("hdaxiaobi"), QStringLiteral("%1 : %2").arg(c.bigHalf).arg(n - c.bigHalf)});
+}
+
+QVector<ColumnValue> appendRowOf(const QString &qishu, const std::array<int, 6> &reds, int blue, const RedCounts &c,
+                                 const QString &extra)
+{
+    QVector<ColumnValue> p;
+    p.append({QStringLiteral("qishu"), qishu});
+    p.append({QStringLiteral("lheshu"), c.sum});
+    appendDrawnBalls(p, reds, blue);
+    appendShared(p, c, true);
+    if (!extra.isEmpty())
+        p.append({QStringLiteral("lxingqitian"), extra});
+    const RedGaps gaps = gapsOf(reds);
+    p.append({QStringLiteral("zdlingju"), QString::number(gaps.largest)});
+    p.append({QStringLiteral("lingjuhe"), QString::number(gaps.sum)});
+    appendBlueClasses(p, blue);
+    appendRedHalves(p, reds, blue, c);
+    return p;
+}
+
+} // namespace
+
+DrawAttributes computeDrawAttributes(const QString &qishu, const std::array<int, 6> &reds, int blue,
+                                     const QString &extraText)
+{
+    // The extra number is stored as typed, and only when its value is a blue ball.
+    bool extraOk = false;
+    const int extra = extraText.toInt(&extraOk);
+    const QString storedExtra = extraOk && extra >= 1 && extra <= Game::kBlueBalls ? extraText : QString();
+    const RedCounts counts = countReds(reds);
+    DrawAttributes a;
+    a.dataRow = dataRowOf(qishu, reds, blue, counts, storedExtra);
+    a.appendRow = appendRowOf(qishu, reds, blue, counts, storedExtra);
     return a;
 }

@@ -6,19 +6,19 @@
 
 namespace HistoryQuery {
 
-HistoryStatement range(const QString &from, const QString &to)
+Query::Statement range(const QString &from, const QString &to)
 {
     return {QStringLiteral("select * from data where qishu >= ? and qishu <= ? order by qishu"), {from, to}};
 }
 
-HistoryStatement wholeHistory(bool descending)
+Query::Statement wholeHistory(bool descending)
 {
     return {descending ? QStringLiteral("select * from data order by qishu desc")
                        : QStringLiteral("select * from data order by qishu"),
             {}};
 }
 
-Rows run(QSqlDatabase db, const HistoryStatement &statement)
+Rows run(QSqlDatabase db, const Query::Statement &statement)
 {
     return Query::run(db, statement, Query::Cursor::Scrollable);
 }
@@ -27,7 +27,7 @@ FrequencyCounts frequencyCounts(QSqlDatabase db, const QString &from, const QStr
 {
     FrequencyCounts result;
     auto count = [&](QChar zone, int n) {
-        const HistoryStatement s{
+        const Query::Statement s{
             QStringLiteral("select Count(%1%2) as A from Data where qishu >= ? and qishu <= ?").arg(zone).arg(n),
             {from, to}};
         Query::Rows rows = Query::run(db, s);

@@ -7,18 +7,16 @@
 #include <QSqlDatabase>
 #include <QVector>
 
-using HistoryStatement = Query::Statement;
-
 namespace HistoryQuery {
 
 // Draws from..to (text order, both included), ascending.
-HistoryStatement range(const QString &from, const QString &to);
+Query::Statement range(const QString &from, const QString &to);
 // Every draw, ascending or descending.
-HistoryStatement wholeHistory(bool descending);
+Query::Statement wholeHistory(bool descending);
 
 using Rows = Query::Rows;
 // Runs a statement for a grid to show (a scrollable query, as a grid model needs).
-Rows run(QSqlDatabase db, const HistoryStatement &statement);
+Rows run(QSqlDatabase db, const Query::Statement &statement);
 
 struct FrequencyCounts {
     // Reds 01..33 then blues 01..16, in the order counted; shorter when a count failed.

@@ -1,7 +1,7 @@
 #include "core/history/StarterHistory.h"
 
 #include "core/history/DrawDatabase.h"
-#include "core/history/DrawEntry.h"
+#include "core/history/DrawStoring.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,19 +22,12 @@ StarterHistoryResult fill(const QString &dataDir, const QStringList &lines)
 
     // The bundled file is ours: any line the rules refuse or skip means it is damaged.
     QString problem;
-    const BatchHooks hooks{
-        [&problem](const QString &text) {
-            if (problem.isEmpty())
-                problem = text;
-        },
-        [&db, &problem](const EntryFields &fields) {
-            Result<QString> r = insertDraw(db, fields);
-            if (!r.ok() && problem.isEmpty())
-                problem = r.outcome.message;
-            return r;
-        },
-        {}};
-    const BatchReport report = insertDrawBatch(db, lines, hooks);
+    DrawStoringHooks hooks;
+    hooks.message = [&problem](const Outcome &message) {
+        if (problem.isEmpty())
+            problem = message.message;
+    };
+    const BatchReport report = storeDraws(db, lines, hooks);
     if (!report.outcome.ok())
         return {report.outcome, 0};
     if (report.stopped || report.skipped > 0 || !problem.isEmpty())

@@ -35,7 +35,7 @@ bool digitAt(const QVariant &v, int position, int *out)
 Source source(TrendChoice choice)
 {
     switch (choice) {
-    case TrendChoice::redSum: return {QStringLiteral("lheshu")};
+    case TrendChoice::RedSum: return {QStringLiteral("lheshu")};
     case TrendChoice::Ac: return {QStringLiteral("ac")};
     case TrendChoice::EvenCount: return {QStringLiteral("jishu"), 2};
     case TrendChoice::OddCount: return {QStringLiteral("jishu"), 0};
@@ -51,7 +51,7 @@ Source source(TrendChoice choice)
     return {};
 }
 
-HistoryStatement range(const QString &from, const QString &to)
+Query::Statement range(const QString &from, const QString &to)
 {
     return {QStringLiteral("select * from data where qishu>=? and qishu<=? order by qishu"), {from, to}};
 }

@@ -11,7 +11,7 @@
 class QSqlQuery;
 
 enum class TrendChoice {
-    redSum,        // lheshu
+    RedSum,        // lheshu
     Ac,            // ac
     EvenCount,     // jishu, 3rd character
     OddCount,      // jishu, 1st character
@@ -43,7 +43,7 @@ struct Source {
 Source source(TrendChoice choice);
 
 // Draws from..to (text order, both ends included), ascending.
-HistoryStatement range(const QString &from, const QString &to);
+Query::Statement range(const QString &from, const QString &to);
 
 // The series of an executed range query, read row by row. A value that is not a whole
 // number fails the series and leaves it empty, naming the draw, so no half chart is shown.

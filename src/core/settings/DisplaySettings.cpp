@@ -9,6 +9,17 @@ int readInt(const IniFile &ini, const QString &section, const QString &key, int 
 }
 } // namespace
 
+const std::array<DisplaySetting, 3> &displaySettingsTable()
+{
+    using namespace SettingsKeys;
+    static const std::array<DisplaySetting, 3> table{{
+        {redSection, widthKey, DisplayDefaults::kColumnWidth, &DisplaySettings::redWidth},
+        {blueSection, widthKey, DisplayDefaults::kColumnWidth, &DisplaySettings::blueWidth},
+        {startSection, drawCountKey, DisplayDefaults::kDrawCount, &DisplaySettings::drawCount},
+    }};
+    return table;
+}
+
 QString settingsFilePath(const QString &programDir)
 {
     return programDir + QStringLiteral("/user/DefaultSet.ini");
@@ -16,11 +27,20 @@ QString settingsFilePath(const QString &programDir)
 
 DisplaySettings readDisplaySettings(const QString &programDir)
 {
-    using namespace SettingsKeys;
     const IniFile ini(settingsFilePath(programDir));
     DisplaySettings s;
-    s.drawCount = readInt(ini, startSection, drawCountKey, 40);
-    s.redWidth = readInt(ini, redSection, widthKey, 16);
-    s.blueWidth = readInt(ini, blueSection, widthKey, 16);
+    for (const DisplaySetting &setting : displaySettingsTable())
+        s.*setting.member = readInt(ini, setting.section, setting.key, setting.defaultValue);
     return s;
+}
+
+Outcome writeDisplaySettings(const QString &programDir, const DisplaySettings &settings)
+{
+    const IniFile ini(settingsFilePath(programDir));
+    for (const DisplaySetting &setting : displaySettingsTable()) {
+        const Outcome o = ini.writeString(setting.section, setting.key, QString::number(settings.*setting.member));
+        if (!o.ok())
+            return o;
+    }
+    return Outcome::success();
 }

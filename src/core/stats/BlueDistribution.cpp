@@ -1,5 +1,7 @@
 #include "core/stats/BlueDistribution.h"
 
+#include "core/Game.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -9,7 +11,7 @@ QVector<StatsQuery::FieldColumn> columns()
 {
     QVector<StatsQuery::FieldColumn> out{{QStringLiteral("Append.qishu"), {QStringLiteral("期数")}},
                                          {QStringLiteral("Append.c7"), {QStringLiteral("蓝球号码")}}};
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= Game::kBlueBalls; ++i)
         out.append({QStringLiteral("b%1").arg(i),
                     {QStringLiteral("蓝球分布"), QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))}});
     const char *fields[] = {"lji", "lou", "lzhihu", "llheshu", "ldashu", "lxiaoshu", "l01",
@@ -46,7 +48,7 @@ Frequency frequency(QSqlDatabase db, const QString &from, const QString &to)
         QVector<int> columns;
     };
     QVector<CountRun> runs;
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= Game::kBlueBalls; ++i)
         runs.append({QStringLiteral("Count(b%1) as A").arg(i), QStringLiteral("data"), {i + 1}});
     runs.append({QStringLiteral("Count(llinglu) as A,count(lyilu) as b,count(lerlu) as c"), QStringLiteral("Append"),
                  {28, 29, 30}});
@@ -56,7 +58,7 @@ Frequency frequency(QSqlDatabase db, const QString &from, const QString &to)
                                 "count(lzhihu) as e, count(llheshu) as f"),
                  QStringLiteral("Append"), {18, 19, 22, 23, 20, 21}});
     for (const CountRun &run : runs) {
-        const StatsStatement s{QStringLiteral("select %1 from %2 where qishu >= ? and qishu <= ?").arg(run.select, run.table),
+        const Query::Statement s{QStringLiteral("select %1 from %2 where qishu >= ? and qishu <= ?").arg(run.select, run.table),
                                {from, to}};
         Query::Rows rows = Query::run(db, s);
         if (rows.ok() && !rows.query.next())

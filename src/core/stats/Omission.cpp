@@ -107,7 +107,7 @@ namespace {
 
 // Runs a range statement and hands each row to take; the failure carries the database's text.
 template <typename Take>
-Outcome readRange(QSqlDatabase db, const StatsStatement &statement, Take take)
+Outcome readRange(QSqlDatabase db, const Query::Statement &statement, Take take)
 {
     Query::Rows rows = Query::run(db, statement);
     while (rows.ok() && rows.query.next())
@@ -115,7 +115,7 @@ Outcome readRange(QSqlDatabase db, const StatsStatement &statement, Take take)
     return rows.outcome;
 }
 
-StatsResult omission(QSqlDatabase db, const StatsStatement &statement, const QStringList &fields, int ballCount)
+StatsResult omission(QSqlDatabase db, const Query::Statement &statement, const QStringList &fields, int ballCount)
 {
     QVector<DrawHits> draws;
     StatsResult result;

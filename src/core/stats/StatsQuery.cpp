@@ -6,42 +6,42 @@
 
 namespace StatsQuery {
 
-StatsStatement range(const QString &selectList, const QString &tables, const QString &key,
+Query::Statement range(const QString &selectList, const QString &tables, const QString &key,
                      const QString &from, const QString &to)
 {
     return {QStringLiteral("select %1 from %2 where %3 >= ? and %3 <= ? order by %3").arg(selectList, tables, key),
             {from, to}};
 }
 
-StatsStatement redOmission(const QString &from, const QString &to)
+Query::Statement redOmission(const QString &from, const QString &to)
 {
     return range(QStringLiteral("*"), QStringLiteral("data"), QStringLiteral("qishu"), from, to);
 }
 
-StatsStatement blueOmission(const QString &from, const QString &to)
+Query::Statement blueOmission(const QString &from, const QString &to)
 {
     return range(QStringLiteral("qishu,c7"), QStringLiteral("data"), QStringLiteral("qishu"), from, to);
 }
 
-StatsStatement sumIntervals(const QString &from, const QString &to)
+Query::Statement sumIntervals(const QString &from, const QString &to)
 {
     return range(QStringLiteral("qishu,lheshu"), QStringLiteral("data"), QStringLiteral("qishu"), from, to);
 }
 
-StatsStatement blueDistribution(const QString &from, const QString &to)
+Query::Statement blueDistribution(const QString &from, const QString &to)
 {
     // The join condition goes in front of the range, as the other statements have none.
-    StatsStatement s = range(QStringLiteral("*"), QStringLiteral("Append,data"), QStringLiteral("Append.qishu"), from, to);
+    Query::Statement s = range(QStringLiteral("*"), QStringLiteral("Append,data"), QStringLiteral("Append.qishu"), from, to);
     s.sql.replace(QStringLiteral(" where "), QStringLiteral(" where Append.qishu=data.qishu and "));
     return s;
 }
 
-StatsStatement bigSmallOddEven(const QString &from, const QString &to)
+Query::Statement bigSmallOddEven(const QString &from, const QString &to)
 {
     return range(QStringLiteral("*"), QStringLiteral("Append"), QStringLiteral("qishu"), from, to);
 }
 
-StatsStatement fiveElementsSource(const QString &from, const QString &to)
+Query::Statement fiveElementsSource(const QString &from, const QString &to)
 {
     return range(QStringLiteral("qishu,c1,c2,c3,c4,c5,c6,c7,lxingqitian"), QStringLiteral("data"),
                  QStringLiteral("qishu"), from, to);
@@ -72,7 +72,7 @@ QVector<FieldColumn> drawColumns()
     return out;
 }
 
-StatsResult tableFromQuery(QSqlDatabase db, const StatsStatement &statement, const QVector<FieldColumn> &columns,
+StatsResult tableFromQuery(QSqlDatabase db, const Query::Statement &statement, const QVector<FieldColumn> &columns,
                            CellMark (*mark)(int column, const QString &text))
 {
     StatsResult result;

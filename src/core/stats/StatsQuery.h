@@ -8,8 +8,6 @@
 
 #include <QSqlDatabase>
 
-using StatsStatement = HistoryStatement;
-
 struct StatsResult {
     StatsTable table;
     Outcome outcome;
@@ -18,15 +16,15 @@ struct StatsResult {
 namespace StatsQuery {
 
 // "select <what> from <tables> where <key> >= ? and <key> <= ? order by <key>".
-StatsStatement range(const QString &selectList, const QString &tables, const QString &key,
+Query::Statement range(const QString &selectList, const QString &tables, const QString &key,
                      const QString &from, const QString &to);
 // The shapes the windows run.
-StatsStatement redOmission(const QString &from, const QString &to);
-StatsStatement blueOmission(const QString &from, const QString &to);
-StatsStatement sumIntervals(const QString &from, const QString &to);
-StatsStatement blueDistribution(const QString &from, const QString &to);
-StatsStatement bigSmallOddEven(const QString &from, const QString &to);
-StatsStatement fiveElementsSource(const QString &from, const QString &to);
+Query::Statement redOmission(const QString &from, const QString &to);
+Query::Statement blueOmission(const QString &from, const QString &to);
+Query::Statement sumIntervals(const QString &from, const QString &to);
+Query::Statement blueDistribution(const QString &from, const QString &to);
+Query::Statement bigSmallOddEven(const QString &from, const QString &to);
+Query::Statement fiveElementsSource(const QString &from, const QString &to);
 
 // A field read as a whole number, the way the grids read ball texts ("07" is 7).
 // ok is false for an empty or non-numeric value.
@@ -44,7 +42,7 @@ QString ballTitle(int ball);
 QVector<FieldColumn> drawColumns();
 // Runs the statement and copies the named fields of every row into a table; mark decides
 // each cell's mark from its column and text. The outcome fails with the database's text.
-StatsResult tableFromQuery(QSqlDatabase db, const StatsStatement &statement,
+StatsResult tableFromQuery(QSqlDatabase db, const Query::Statement &statement,
                            const QVector<FieldColumn> &columns,
                            CellMark (*mark)(int column, const QString &text));
 

@@ -1,5 +1,6 @@
 #include "ui/bets/BankerPicker.h"
 
+#include "core/Game.h"
 #include "core/bets/Candidates.h"
 #include "ui/widgets/BallToggleGrid.h"
 #include "ui/widgets/Messages.h"
@@ -20,7 +21,7 @@ BankerPicker::BankerPicker(Messages &messages, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *frame = new QGroupBox(QStringLiteral("请选择作为胆的号码"), this);
     auto *frameLayout = new QVBoxLayout(frame);
-    m_toggles = new BallToggleGrid(33, QStringLiteral("bankerBall"), Colours::red, 6, frame);
+    m_toggles = new BallToggleGrid(Game::kRedBalls, QStringLiteral("bankerBall"), Colours::red, 6, frame);
     frameLayout->addWidget(m_toggles);
     layout->addWidget(frame);
 
@@ -44,7 +45,7 @@ BankerPicker::BankerPicker(Messages &messages, QWidget *parent)
 void BankerPicker::acceptPick()
 {
     const std::vector<bool> s = m_toggles->selection();
-    std::array<bool, 33> picked{};
+    std::array<bool, Game::kRedBalls> picked{};
     for (std::size_t i = 0; i < picked.size(); ++i)
         picked[i] = s[i];
     const BankerPick pick = buildBankerText(picked);

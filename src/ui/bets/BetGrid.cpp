@@ -42,7 +42,14 @@ BetGrid::BetGrid(QWidget *parent)
     setObjectName(QStringLiteral("betGrid"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildTable(), 1);
+    buildContextMenu();
+    layout->addLayout(buildPager());
+}
 
+// The page of bets: fixed rows and columns in a small font, one row selected at a time.
+QTableView *BetGrid::buildTable()
+{
     betTable = new QTableView(this);
     betTable->setObjectName(QStringLiteral("betTable"));
     betTable->setModel(m_model);
@@ -63,8 +70,12 @@ BetGrid::BetGrid(QWidget *parent)
     betTable->setFont(font);
     betTable->setWordWrap(false);
     betTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(betTable, 1);
+    return betTable;
+}
 
+// "删除选中行" and the three guarantee reductions, on the table's context menu.
+void BetGrid::buildContextMenu()
+{
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("contextMenu"));
     auto item = [this](const char *name, const QString &text) {
@@ -83,7 +94,11 @@ BetGrid::BetGrid(QWidget *parent)
     connect(reduceBy3Action, &QAction::triggered, this, [this] { emit reduceRequested(3); });
     connect(betTable, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { contextMenu->popup(betTable->viewport()->mapToGlobal(pos)); });
+}
 
+// The counts, the page box and the two page buttons under the table.
+QHBoxLayout *BetGrid::buildPager()
+{
     auto *pager = new QHBoxLayout;
     pageCountLabel = new QLabel(this);
     pageCountLabel->setObjectName(QStringLiteral("pageCountLabel"));
@@ -111,12 +126,12 @@ BetGrid::BetGrid(QWidget *parent)
     pager->addWidget(new QLabel(QStringLiteral("页"), this));
     pager->addWidget(previousPageButton);
     pager->addWidget(nextPageButton);
-    layout->addLayout(pager);
 
     connect(pageBox, qOverload<int>(&QComboBox::activated), this, &BetGrid::showChosenPage);
     connect(pageBox->lineEdit(), &QLineEdit::returnPressed, this, &BetGrid::showChosenPage);
     connect(previousPageButton, &QPushButton::clicked, this, &BetGrid::showPreviousPage);
     connect(nextPageButton, &QPushButton::clicked, this, &BetGrid::showNextPage);
+    return pager;
 }
 
 void BetGrid::showFirstPage(std::shared_ptr<const BetList> list)

@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -52,6 +53,9 @@ signals:
     void reduceRequested(int n);  // 保N号缩水
 
 private:
+    QTableView *buildTable();
+    void buildContextMenu();
+    QHBoxLayout *buildPager();
     void showPage(qint64 page);
 
     BetPageModel *m_model;

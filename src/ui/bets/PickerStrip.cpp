@@ -9,8 +9,9 @@
 
 PickerStrip::PickerStrip(QWidget *parent)
     : QWidget(parent),
-      m_reds(new BallToggleGrid(33, QStringLiteral("redBall"), Colours::redToggleSelected, 33, this)),
-      m_blues(new BallToggleGrid(16, QStringLiteral("blueBall"), Colours::blueToggleSelected, 16, this))
+      m_reds(new BallToggleGrid(Game::kRedBalls, QStringLiteral("redBall"), Colours::redToggleSelected, Game::kRedBalls, this)),
+      m_blues(new BallToggleGrid(Game::kBlueBalls, QStringLiteral("blueBall"), Colours::blueToggleSelected, Game::kBlueBalls,
+                                  this))
 {
     setObjectName(QStringLiteral("pickerStrip"));
     auto *grid = new QGridLayout(this);
@@ -67,18 +68,18 @@ PickerStrip::PickerStrip(QWidget *parent)
     connect(m_reds, &BallToggleGrid::ballToggled, this, &PickerStrip::redToggled);
 }
 
-std::array<bool, 33> PickerStrip::redSelection() const
+std::array<bool, Game::kRedBalls> PickerStrip::redSelection() const
 {
-    std::array<bool, 33> s{};
-    for (int k = 1; k <= 33; ++k)
+    std::array<bool, Game::kRedBalls> s{};
+    for (int k = 1; k <= Game::kRedBalls; ++k)
         s[std::size_t(k - 1)] = m_reds->isSelected(k);
     return s;
 }
 
-std::array<bool, 16> PickerStrip::blueSelection() const
+std::array<bool, Game::kBlueBalls> PickerStrip::blueSelection() const
 {
-    std::array<bool, 16> s{};
-    for (int k = 1; k <= 16; ++k)
+    std::array<bool, Game::kBlueBalls> s{};
+    for (int k = 1; k <= Game::kBlueBalls; ++k)
         s[std::size_t(k - 1)] = m_blues->isSelected(k);
     return s;
 }
@@ -101,12 +102,12 @@ void PickerStrip::redToggled(int, bool selected)
 void PickerStrip::selectAllReds()
 {
     m_reds->setAll(true);
-    setCounter(33);
+    setCounter(Game::kRedBalls);
 }
 
 void PickerStrip::invertReds()
 {
-    setCounter(33 - counter());
+    setCounter(Game::kRedBalls - counter());
     m_reds->invert();
 }
 

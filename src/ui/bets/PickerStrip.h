@@ -3,6 +3,8 @@
 // "清空" per colour and the red counter. The counter follows its own rule: one up or down
 // per activation of a toggle (however it comes), set by the buttons, never recounted from
 // the toggles.
+#include "core/Game.h"
+
 #include <QWidget>
 #include <array>
 
@@ -19,8 +21,8 @@ public:
     BallToggleGrid *blues() const { return m_blues; }
     QLabel *redCountLabel = nullptr; // the red counter
 
-    std::array<bool, 33> redSelection() const;
-    std::array<bool, 16> blueSelection() const;
+    std::array<bool, Game::kRedBalls> redSelection() const;
+    std::array<bool, Game::kBlueBalls> blueSelection() const;
 
     void selectAllReds();  // red 全选
     void invertReds();     // red 反选

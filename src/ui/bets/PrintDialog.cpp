@@ -86,9 +86,10 @@ void PrintDialog::saveLines()
     for (const QString &line : lines())
         bytes += line.toUtf8() + "\r\n";
     // Written beside the target and renamed at the end, so a failed write leaves an existing
-    // file whole.
+    // file whole; unbuffered, so a write that fails (a full disk) says why.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes.constData(), bytes.size())
+        || !file.commit()) {
         m_messages.error(this, cannotWriteText(path, file.errorString()));
         return;
     }

@@ -19,7 +19,7 @@ TrendChartTab::Setup TrendChartTab::redBalls()
     return {QStringLiteral("redRangeStartBox"),
             QStringLiteral("redRangeEndBox"),
             QStringLiteral("红色球走势图分析"),
-            {{QStringLiteral("和值走势图"), TrendChoice::redSum},
+            {{QStringLiteral("和值走势图"), TrendChoice::RedSum},
              {QStringLiteral("AC值走势图"), TrendChoice::Ac},
              {QStringLiteral("偶数个数走势图"), TrendChoice::EvenCount},
              {QStringLiteral("奇数个数走势图"), TrendChoice::OddCount},

@@ -42,7 +42,17 @@ TrendChartView::TrendChartView(const QString &title, QWidget *parent)
       m_valueAxis(new QValueAxis)
 {
     setFrameShape(QFrame::NoFrame);
+    styleChart(title);
+    buildSeriesAndAxes();
+    buildDrawingControls();
+    setLineShown(true);
+    clearSeries();
+    showMarks();
+}
 
+// The page, the title and the back wall.
+void TrendChartView::styleChart(const QString &title)
+{
     m_chart->setTitle(title);
     QFont titleFont = m_chart->titleFont();
     titleFont.setPointSize(titleFont.pointSize() + 3);
@@ -58,7 +68,11 @@ TrendChartView::TrendChartView(const QString &title, QWidget *parent)
     m_chart->setPlotAreaBackgroundVisible(true);
     m_chart->setPlotAreaBackgroundBrush(Colours::chartPage);
     m_chart->setPlotAreaBackgroundPen(QPen(Colours::chartFrame, 1));
+}
 
+// The line and the bars on the draw and value axes, and the depth layer behind them.
+void TrendChartView::buildSeriesAndAxes()
+{
     m_line->setColor(Colours::red);
     m_line->setPen(QPen(Colours::red, 1.5));
     m_line->setPointsVisible(true);
@@ -88,7 +102,11 @@ TrendChartView::TrendChartView(const QString &title, QWidget *parent)
     m_depth->setBarWidth(kBarWidth);
     m_depth->setMarkFont(m_set->labelFont());
     connect(m_chart, &QChart::plotAreaChanged, this, &TrendChartView::placeDrawLabels);
+}
 
+// The overlay a mouse press draws level lines on, its hint and "删除所有画线".
+void TrendChartView::buildDrawingControls()
+{
     m_lines = new LineOverlay(viewport());
     m_lines->setObjectName(QStringLiteral("drawnLines"));
 
@@ -108,10 +126,6 @@ TrendChartView::TrendChartView(const QString &title, QWidget *parent)
         clearLines();
         m_deleteLines->hide();
     });
-
-    setLineShown(true);
-    clearSeries();
-    showMarks();
 }
 
 void TrendChartView::setSeries(const QVector<int> &values, const QStringList &labels)

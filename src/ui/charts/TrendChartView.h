@@ -56,6 +56,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void styleChart(const QString &title);
+    void buildSeriesAndAxes();
+    void buildDrawingControls();
     void applyDepth();
     void fitValueAxis();
     void placeDrawLabels();

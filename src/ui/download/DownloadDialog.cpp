@@ -5,6 +5,7 @@
 #include "core/history/DrawDatabase.h"
 #include "ui/widgets/BackgroundTask.h"
 #include "ui/widgets/Messages.h"
+#include "ui/widgets/WorkerLog.h"
 #include "ui/widgets/Colours.h"
 
 #include <QFileInfo>
@@ -21,30 +22,20 @@
 
 #include <memory>
 
-namespace T = DrawPageTexts;
-
-// Carries what the storing's worker reports to the dialog's thread, in the order it happens.
-// Log lines go in bundles, so the thousands of lines of a whole history cost the window a few
-// dozen turns of its event loop rather than one each. A message of the batch waits until the
-// window has shown it, as the batch waits for its box on the window's own thread; a cancel
-// ends the wait. Lives on the worker; the dialog outlives it (stopStoring waits for the worker).
+// Carries what the storing's worker reports to the dialog's thread, in the order it happens:
+// log lines through the dialog's WorkerLog; a message of the batch waits until the window has
+// shown it, as the batch waits for its box on the window's own thread, and a cancel ends the
+// wait. Lives on the worker; the dialog outlives it (stopStoring waits for the worker).
 class DownloadDialog::Relay {
 public:
-    static constexpr int kBundle = 200;
-
     Relay(DownloadDialog *dialog, ProgressFn progress) : m_dialog(dialog), m_progress(std::move(progress)) {}
 
     DownloadSink sink()
     {
         DownloadSink s;
-        s.log = [this](const QString &line) {
-            m_lines << line;
-            if (m_lines.size() >= kBundle)
-                flush();
-        };
+        s.log = [this](const QString &line) { m_dialog->m_log->append(line); };
         s.message = [this](const Outcome &message) { show(message); };
         s.storing = [this](int) {
-            flush();
             QMutexLocker lock(&m_dialog->m_storedMutex);
             m_dialog->m_foundNew = true;
         };
@@ -54,33 +45,17 @@ public:
         };
         return s;
     }
-    // Before each draw: the lines so far are on their way before the storing moves on.
-    ProgressFn progress()
-    {
-        return [this](qint64 done, qint64 total) {
-            flush();
-            return m_progress(done, total);
-        };
-    }
-    void flush()
-    {
-        if (m_lines.isEmpty())
-            return;
-        DownloadDialog *dialog = m_dialog;
-        QMetaObject::invokeMethod(
-            dialog, [dialog, lines = std::move(m_lines)] { dialog->appendLog(lines); }, Qt::QueuedConnection);
-        m_lines = QStringList();
-    }
 
 private:
     void show(const Outcome &message)
     {
-        flush();
         DownloadDialog *dialog = m_dialog;
         auto shown = std::make_shared<QSemaphore>();
+        // Posted after the log lines before it, so the list shows them before the box.
         QMetaObject::invokeMethod(
             dialog,
             [dialog, message, shown] {
+                dialog->m_log->flush();
                 dialog->m_messages.show(dialog, message);
                 shown->release();
             },
@@ -93,7 +68,6 @@ private:
 
     DownloadDialog *m_dialog;
     ProgressFn m_progress;
-    QStringList m_lines;
 };
 
 DownloadDialog::DownloadDialog(QSqlDatabase db, const QString &programDir, Messages &messages, QWidget *parent)
@@ -127,6 +101,7 @@ DownloadDialog::DownloadDialog(QSqlDatabase db, const QString &programDir, Messa
     m_logList->setObjectName(QStringLiteral("logList"));
     m_logList->setSelectionMode(QAbstractItemView::NoSelection);
     m_logList->setUniformItemSizes(true);
+    m_log = new WorkerLog(m_logList);
 
     m_startButton = new QPushButton(QStringLiteral("开始下载"), this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
@@ -180,16 +155,6 @@ void DownloadDialog::showEvent(QShowEvent *event)
     m_awaitingPage = false;
 }
 
-void DownloadDialog::log(const QString &line)
-{
-    appendLog({line});
-}
-
-void DownloadDialog::appendLog(const QStringList &lines)
-{
-    m_logList->addItems(lines);
-    m_logList->scrollToBottom();
-}
 
 void DownloadDialog::startDownload()
 {
@@ -204,12 +169,12 @@ void DownloadDialog::startDownload()
     }
     QUrl address = addresses.latest;
     if (!m_latestChoice->isChecked()) {
-        if (!m_messages.question(this, T::historyQuestion))
+        if (!m_messages.question(this, DrawPageTexts::historyQuestion))
             return;
         address = addresses.history;
     }
     DownloadSink sink;
-    sink.log = [this](const QString &line) { log(line); };
+    sink.log = [this](const QString &line) { m_log->append(line); };
     DrawDownload(sink).fetching();
     m_startButton->setEnabled(false);
     m_awaitingPage = true;
@@ -223,8 +188,8 @@ void DownloadDialog::pageArrived(const FetchedPage &page)
     m_awaitingPage = false;
     if (!page.ok) {
         // The page never came: say so, rather than that it held nothing new.
-        const QString text = T::fetchFailed(page.error);
-        log(text);
+        const QString text = DrawPageTexts::fetchFailed(page.error);
+        m_log->append(text);
         m_messages.information(this, text);
         m_startButton->setEnabled(true);
         emit downloadEnded();
@@ -243,15 +208,16 @@ void DownloadDialog::storeInBackground(const FetchedPage &page)
     }
     const QString historyDir = QFileInfo(DrawDatabase::filePath(m_db)).absolutePath();
     m_storing = BackgroundTask::start<DownloadResult>(
-        this, T::analysing,
+        this, DrawPageTexts::analysing,
         [this, historyDir, page](const ProgressFn &progress) {
             Relay relay(this, progress);
-            const DownloadResult result = DrawDownload(relay.sink()).storePageAt(historyDir, page.text(), relay.progress());
-            relay.flush();
-            return result;
+            return DrawDownload(relay.sink()).storePageAt(historyDir, page.text(), progress);
         },
         // The page held nothing new, or the history could not be read.
-        [this](const DownloadResult &result) { m_messages.show(this, result.outcome); });
+        [this](const DownloadResult &result) {
+            m_log->flush();
+            m_messages.show(this, result.outcome);
+        });
     connect(m_storing, &BackgroundTask::finished, this, [this] { storingEnded(true); });
 }
 
@@ -259,6 +225,7 @@ void DownloadDialog::storeInBackground(const FetchedPage &page)
 void DownloadDialog::storingEnded(bool downloadEnds)
 {
     m_storing = nullptr;
+    m_log->flush();
     QStringList stored;
     {
         QMutexLocker lock(&m_storedMutex);

@@ -16,6 +16,7 @@ class Messages;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class WorkerLog;
 
 class DownloadDialog : public QDialog {
     Q_OBJECT
@@ -47,8 +48,6 @@ protected:
 private:
     class Relay;
 
-    void log(const QString &line);
-    void appendLog(const QStringList &lines);
     void storeInBackground(const FetchedPage &page);
     void storingEnded(bool downloadEnds);
     void stopStoring();
@@ -56,6 +55,7 @@ private:
     QRadioButton *m_latestChoice = nullptr;   // "最新开奖数据更新"
     QRadioButton *m_historyChoice = nullptr;  // "历史数据更新"
     QListWidget *m_logList = nullptr;
+    WorkerLog *m_log = nullptr;               // m_logList, written from the storing's worker too
     QPushButton *m_startButton = nullptr;     // "开始下载"
     QPushButton *m_quitButton = nullptr;      // "退出"
 

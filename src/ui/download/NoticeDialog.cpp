@@ -4,13 +4,13 @@
 #include "core/history/DrawDatabase.h"
 #include "ui/widgets/BackgroundTask.h"
 #include "ui/widgets/Messages.h"
+#include "ui/widgets/WorkerLog.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +29,7 @@ NoticeDialog::NoticeDialog(QSqlDatabase db, const QString &programDir, Messages 
     m_logList->setObjectName(QStringLiteral("logList"));
     m_logList->setSelectionMode(QAbstractItemView::NoSelection);
     m_logList->setUniformItemSizes(true);
+    m_log = new WorkerLog(m_logList);
 
     m_startButton = new QPushButton(QStringLiteral("开始更新"), this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
@@ -44,10 +45,6 @@ NoticeDialog::NoticeDialog(QSqlDatabase db, const QString &programDir, Messages 
     layout->addLayout(buttons);
     resize(560, 300);
 
-    // The worker's lines arrive in bundles: thousands of draws cost the window a few repaints.
-    m_logTimer = new QTimer(this);
-    m_logTimer->setInterval(100);
-    connect(m_logTimer, &QTimer::timeout, this, &NoticeDialog::drainLog);
 
     connect(m_startButton, &QPushButton::clicked, this, &NoticeDialog::startUpdate);
     connect(m_quitButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,33 +71,14 @@ BackgroundTask *NoticeDialog::task() const
 DownloadSink NoticeDialog::workerSink()
 {
     DownloadSink sink;
-    sink.log = [this](const QString &line) {
-        QMutexLocker lock(&m_mutex);
-        m_pendingLog << line;
-    };
+    sink.log = [this](const QString &line) { m_log->append(line); };
     // A refused entry or a draw the batch did not store: a line of the log, as the job goes on.
-    sink.message = [this](const Outcome &message) {
-        QMutexLocker lock(&m_mutex);
-        m_pendingLog << message.message;
-    };
+    sink.message = [this](const Outcome &message) { m_log->append(message.message); };
     sink.stored = [this](const QString &qishu) {
         QMutexLocker lock(&m_mutex);
         m_storedDraws << qishu;
     };
     return sink;
-}
-
-void NoticeDialog::drainLog()
-{
-    QStringList lines;
-    {
-        QMutexLocker lock(&m_mutex);
-        lines.swap(m_pendingLog);
-    }
-    if (lines.isEmpty())
-        return;
-    m_logList->addItems(lines);
-    m_logList->scrollToBottom();
 }
 
 template <class Job>
@@ -111,7 +89,6 @@ void NoticeDialog::run(const QString &label, Job job)
         m_storedDraws.clear();
     }
     m_startButton->setEnabled(false);
-    m_logTimer->start();
     const QString historyDir = QFileInfo(DrawDatabase::filePath(m_db)).absolutePath();
     m_task = BackgroundTask::start<NoticeResult>(
         this, label,
@@ -149,7 +126,7 @@ void NoticeDialog::importFiles(const QStringList &paths)
 
 void NoticeDialog::showResult(const NoticeResult &result)
 {
-    drainLog();
+    m_log->flush();
     if (result.outcome.isCancelled()) {
         ended(false);
         return;
@@ -163,8 +140,7 @@ void NoticeDialog::showResult(const NoticeResult &result)
 void NoticeDialog::ended(bool applied)
 {
     m_task = nullptr;
-    m_logTimer->stop();
-    drainLog();
+    m_log->flush();
     QStringList stored;
     {
         QMutexLocker lock(&m_mutex);
@@ -172,8 +148,7 @@ void NoticeDialog::ended(bool applied)
     }
     if (!applied) {
         const QString text = NoticeUpdateTexts::cancelled(int(stored.size()));
-        m_logList->addItem(text);
-        m_logList->scrollToBottom();
+        m_log->append(text);
         m_messages.information(this, text);
     }
     if (!stored.isEmpty())

@@ -14,7 +14,7 @@ class BackgroundTask;
 class Messages;
 class QListWidget;
 class QPushButton;
-class QTimer;
+class WorkerLog;
 struct DownloadSink;
 struct NoticeResult;
 
@@ -39,14 +39,13 @@ private:
     template <class Job>
     void run(const QString &label, Job job);
     DownloadSink workerSink();
-    void drainLog();
     void ended(bool applied);
     void showResult(const NoticeResult &result);
 
     QListWidget *m_logList = nullptr;
     QPushButton *m_startButton = nullptr;   // "开始更新"
     QPushButton *m_quitButton = nullptr;    // "退出"
-    QTimer *m_logTimer = nullptr;
+    WorkerLog *m_log = nullptr;             // m_logList, written from the worker too
 
     QSqlDatabase m_db;
     QString m_programDir;
@@ -55,6 +54,5 @@ private:
 
     // Written by the worker, taken here.
     QMutex m_mutex;
-    QStringList m_pendingLog;
     QStringList m_storedDraws;
 };

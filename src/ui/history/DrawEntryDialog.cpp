@@ -209,6 +209,21 @@ void DrawEntryDialog::confirmBlue()
     m_confirmedBlueEdit->setText(s.ball);
 }
 
+DrawStoringHooks DrawEntryDialog::shownStoring()
+{
+    DrawStoringHooks hooks;
+    hooks.message = [this](const Outcome &message) { m_messages.show(this, message); };
+    hooks.stored = [this](const EntryFields &fields, const Result<QString> &stored) {
+        m_messages.show(this, stored.outcome);
+        m_drawNumberEdit->setText(stored.value);
+        if (m_batchStored)
+            m_batchStored->append(fields.qishu);
+        else
+            emit drawsStored({fields.qishu});
+    };
+    return hooks;
+}
+
 Result<QString> DrawEntryDialog::insertDraw()
 {
     EntryFields f;
@@ -217,33 +232,23 @@ Result<QString> DrawEntryDialog::insertDraw()
         f.reds[i] = m_confirmedRedEdits[i]->text();
     f.blue = m_confirmedBlueEdit->text();
     f.extra = m_extraEdit->text();
-    const Result<QString> r = ::insertDraw(m_db, f);
-    m_messages.show(this, r.outcome);
-    if (r.ok()) {
-        m_drawNumberEdit->setText(r.value);
-        if (m_batchStored)
-            m_batchStored->append(f.qishu);
-        else
-            emit drawsStored({f.qishu});
-    }
-    return r;
+    return storeDraw(m_db, f, shownStoring());
 }
 
 BatchReport DrawEntryDialog::insertDrawBatch()
 {
-    BatchHooks hooks;
-    hooks.message = [this](const QString &text) { m_messages.information(this, text); };
-    hooks.insert = [this](const EntryFields &f) {
+    DrawStoringHooks hooks = shownStoring();
+    // Each line's draw shows in the single tab's fields as it is stored, as if typed there.
+    hooks.storing = [this](const EntryFields &f) {
         m_drawNumberEdit->setText(f.qishu);
         for (int i = 0; i < 6; ++i)
             m_confirmedRedEdits[i]->setText(f.reds[i]);
         m_confirmedBlueEdit->setText(f.blue);
         m_extraEdit->setText(f.extra);
-        return insertDraw();
     };
     QStringList stored;
     m_batchStored = &stored;
-    const BatchReport report = ::insertDrawBatch(m_db, m_batchEdit->toPlainText().split(QLatin1Char('\n')), hooks);
+    const BatchReport report = storeDraws(m_db, m_batchEdit->toPlainText().split(QLatin1Char('\n')), hooks);
     m_batchStored = nullptr;
     m_messages.show(this, report.outcome);
     if (!stored.isEmpty())

@@ -2,6 +2,7 @@
 // "开奖数据录入": one draw typed into fields, or many draws as lines of text.
 // The rules are the core's (core/history/DrawEntry); this window moves texts in and out.
 #include "core/history/DrawEntry.h"
+#include "core/history/DrawStoring.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -45,6 +46,9 @@ private:
 
     QWidget *buildSingleTab();
     QWidget *buildBatchTab();
+    // Storing as this dialog shows it: every message in a box, a stored draw's success text,
+    // the next draw number proposed, the history told.
+    DrawStoringHooks shownStoring();
 
     QSqlDatabase m_db;
     Messages &m_messages;

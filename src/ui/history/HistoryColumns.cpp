@@ -1,7 +1,10 @@
 #include "ui/history/HistoryColumns.h"
+
+#include "core/Game.h"
 #include "ui/widgets/Colours.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -12,9 +15,11 @@ QVector<HistoryColumn> build()
 
     const QString red = QStringLiteral("红色球区");
     struct Band { int first, last; QString title; QColor colour; };
-    const Band redBands[] = {{1, 11, QStringLiteral("小号（01～11）"), Colours::redZoneLilac},
-                             {12, 22, QStringLiteral("中号（12～22）"), Colours::redZoneCyan},
-                             {23, 33, QStringLiteral("大号（23～33）"), Colours::redZoneLilac}};
+    const Band redBands[] = {
+        {1, Game::kRedSmallLast, QStringLiteral("小号（01～11）"), Colours::redZoneLilac},
+        {Game::kRedSmallLast + 1, Game::kRedBigFirst - 1, QStringLiteral("中号（12～22）"), Colours::redZoneCyan},
+        {Game::kRedBigFirst, Game::kRedBalls, QStringLiteral("大号（23～33）"), Colours::redZoneLilac}};
+    // The fields as the grid has always spelt them, A1..A16 then a17..a33 (names are case-insensitive).
     for (const Band &b : redBands)
         for (int n = b.first; n <= b.last; ++n)
             c.append({(n <= 16 ? QStringLiteral("A%1") : QStringLiteral("a%1")).arg(n),
@@ -29,15 +34,15 @@ QVector<HistoryColumn> build()
                   QColor()});
 
     const QString blue = QStringLiteral("蓝色球区");
-    const Band blueBands[] = {{1, 4, QStringLiteral("一区"), Colours::blueZoneRose},
-                              {5, 8, QStringLiteral("二区"), Colours::blueZoneBlush},
-                              {9, 12, QStringLiteral("三区"), Colours::blueZoneRose},
-                              {13, 16, QStringLiteral("四区"), Colours::blueZoneBlush}};
-    for (const Band &b : blueBands)
-        for (int n = b.first; n <= b.last; ++n)
-            c.append({QStringLiteral("b%1").arg(n),
-                      {blue, b.title, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))},
-                      HistoryColumn::BlueBall, 16, b.colour});
+    const struct { QString title; QColor colour; } blueBands[] = {
+        {QStringLiteral("一区"), Colours::blueZoneRose}, {QStringLiteral("二区"), Colours::blueZoneBlush},
+        {QStringLiteral("三区"), Colours::blueZoneRose}, {QStringLiteral("四区"), Colours::blueZoneBlush}};
+    static_assert(std::size(blueBands) * Game::kBlueZoneSize == Game::kBlueBalls, "a title for every blue zone");
+    for (int n = 1; n <= Game::kBlueBalls; ++n) {
+        const auto &b = blueBands[(n - 1) / Game::kBlueZoneSize];
+        c.append({QStringLiteral("b%1").arg(n), {blue, b.title, QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))},
+                  HistoryColumn::BlueBall, 16, b.colour});
+    }
     return c;
 }
 
@@ -52,7 +57,7 @@ const QVector<HistoryColumn> &historyColumns()
 int historyBallColumn(HistoryColumn::Kind zone, int n)
 {
     static const auto columns = [] {
-        std::array<std::array<int, 34>, 2> c{};
+        std::array<std::array<int, Game::kRedBalls + 1>, 2> c{};
         const QVector<HistoryColumn> &all = historyColumns();
         std::array<int, 2> seen{};
         for (int i = 0; i < all.size(); ++i)

@@ -96,7 +96,7 @@ void HistoryTab::setBallColumnWidths(int redWidth, int blueWidth)
     m_grid->setBallColumnWidths(redWidth, blueWidth);
 }
 
-bool HistoryTab::showStatement(const HistoryStatement &statement)
+bool HistoryTab::showStatement(const Query::Statement &statement)
 {
     m_current = statement;
     HistoryQuery::Rows rows = HistoryQuery::run(m_db, statement);

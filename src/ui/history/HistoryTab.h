@@ -42,7 +42,7 @@ public:
     void drawsAdded(const QStringList &qishus);
 
 private:
-    bool showStatement(const HistoryStatement &statement);
+    bool showStatement(const Query::Statement &statement);
 
     QComboBox *m_rangeStart = nullptr;
     QComboBox *m_rangeEnd = nullptr;
@@ -50,7 +50,7 @@ private:
     QSqlQueryModel *m_rowsModel = nullptr;  // the draws the grid shows
     QSqlDatabase m_db;
     Messages &m_messages;
-    HistoryStatement m_current;  // the statement the grid shows, re-run after a delete
+    Query::Statement m_current;  // the statement the grid shows, re-run after a delete
     HistoryGridModel *m_gridModel = nullptr;
     FooterRow *m_footer = nullptr;
     QCheckBox *m_descending = nullptr;

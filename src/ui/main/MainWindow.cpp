@@ -55,6 +55,8 @@ MainWindow::MainWindow(QSqlDatabase history, const QString &dataDir, const QStri
         setGeometry(screen->availableGeometry());
 
     buildMenu();
+    // The tabs come before the dialogs: the dialogs report to the history tab, and the
+    // statistics windows take the betting tab's prize checks.
     buildCentralArea();
     buildStatusBar();
     createDataDialogs();
@@ -72,10 +74,9 @@ MainWindow::MainWindow(QSqlDatabase history, const QString &dataDir, const QStri
 
 void MainWindow::buildMenu()
 {
-    auto add = [this](QMenu *menu, const char *name, const QString &caption, bool enabled = true) {
+    auto add = [](QMenu *menu, const char *name, const QString &caption) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(enabled);
         return a;
     };
 
@@ -86,30 +87,30 @@ void MainWindow::buildMenu()
     connect(m_act.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(m_act.exit, &QAction::triggered, this, &QWidget::close);
 
-    // Items whose windows are still to come stay disabled until they arrive.
+    // The items of the windows made below are wired where each window is made.
     QMenu *dataMenu = menuBar()->addMenu(QStringLiteral("数据管理"));
-    m_act.drawEntry = add(dataMenu, "actDrawEntry", QStringLiteral("开奖数据录入..."), false);
+    m_act.drawEntry = add(dataMenu, "actDrawEntry", QStringLiteral("开奖数据录入..."));
     dataMenu->addSeparator();
-    m_act.deleteSelected = add(dataMenu, "actDeleteSelected", QStringLiteral("删除选中数据..."), false);
+    m_act.deleteSelected = add(dataMenu, "actDeleteSelected", QStringLiteral("删除选中数据..."));
     dataMenu->addSeparator();
-    m_act.clearAll = add(dataMenu, "actClearAll", QStringLiteral("全部数据清空..."), false);
+    m_act.clearAll = add(dataMenu, "actClearAll", QStringLiteral("全部数据清空..."));
     dataMenu->addSeparator();
-    m_act.download = add(dataMenu, "actDownload", QStringLiteral("自动下载数据..."), false);
-    m_act.noticeUpdate = add(dataMenu, "actNoticeUpdate", QStringLiteral("从开奖公告更新..."), false);
-    m_act.noticeImport = add(dataMenu, "actNoticeImport", QStringLiteral("导入开奖公告文件..."), false);
+    m_act.download = add(dataMenu, "actDownload", QStringLiteral("自动下载数据..."));
+    m_act.noticeUpdate = add(dataMenu, "actNoticeUpdate", QStringLiteral("从开奖公告更新..."));
+    m_act.noticeImport = add(dataMenu, "actNoticeImport", QStringLiteral("导入开奖公告文件..."));
 
     QMenu *stats = menuBar()->addMenu(QStringLiteral("数据统计"));
-    m_act.prizeCheck = add(stats, "actPrizeCheck", QStringLiteral("中奖查询..."), false);
+    m_act.prizeCheck = add(stats, "actPrizeCheck", QStringLiteral("中奖查询..."));
     stats->addSeparator();
-    m_act.blueDistribution = add(stats, "actBlueDistribution", QStringLiteral("篮球分布统计..."), false);
+    m_act.blueDistribution = add(stats, "actBlueDistribution", QStringLiteral("篮球分布统计..."));
     stats->addSeparator();
-    m_act.bigSmallOddEven = add(stats, "actBigSmallOddEven", QStringLiteral("大小奇偶统计..."), false);
-    m_act.fiveElements = add(stats, "actFiveElements", QStringLiteral("红球五行统计..."), false);
-    m_act.sumIntervals = add(stats, "actSumIntervals", QStringLiteral("和值区间统计..."), false);
+    m_act.bigSmallOddEven = add(stats, "actBigSmallOddEven", QStringLiteral("大小奇偶统计..."));
+    m_act.fiveElements = add(stats, "actFiveElements", QStringLiteral("红球五行统计..."));
+    m_act.sumIntervals = add(stats, "actSumIntervals", QStringLiteral("和值区间统计..."));
 
     QMenu *analysis = menuBar()->addMenu(QStringLiteral("数据分析"));
-    m_act.redOmission = add(analysis, "actRedOmission", QStringLiteral("红球遗漏分析..."), false);
-    m_act.blueOmission = add(analysis, "actBlueOmission", QStringLiteral("蓝球遗漏分析..."), false);
+    m_act.redOmission = add(analysis, "actRedOmission", QStringLiteral("红球遗漏分析..."));
+    m_act.blueOmission = add(analysis, "actBlueOmission", QStringLiteral("蓝球遗漏分析..."));
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("系统帮助"));
     m_act.about = add(help, "actAbout", QStringLiteral("关于系统..."));
@@ -213,11 +214,10 @@ void MainWindow::showAbout()
     m_about->exec();
 }
 
-// Enables a menu item whose window has arrived and runs slot when it is chosen.
+// Runs slot when the menu item is chosen.
 template <typename Slot>
 void MainWindow::wire(QAction *action, Slot slot)
 {
-    action->setEnabled(true);
     connect(action, &QAction::triggered, this, slot);
 }
 

@@ -43,6 +43,7 @@ public:
     DrawEntryDialog *drawEntry() const { return m_drawEntry; }
     BettingTab *bettingTab() const { return m_betting; }
     PickerStrip *pickerStrip() const { return m_pickerStrip; }
+    StatsWindows *statsWindows() const { return m_stats; }
 
     // Settings read, the six range lists filled and preselected, the history range shown.
     void loadStartView();
@@ -113,9 +114,6 @@ private:
     TrendChartTab *m_blueChart = nullptr;
 
     // Statistics dialogs and the prize check
-public:
-    StatsWindows *statsWindows() const { return m_stats; }
-private:
     StatsWindows *m_stats = nullptr;
 
     // Download and version check

@@ -22,7 +22,6 @@ const QStringList kCounts = {QStringLiteral("20"), QStringLiteral("40"), QString
 OptionsDialog::OptionsDialog(const QString &programDir, Messages &messages, QWidget *parent)
     : QDialog(parent), m_programDir(programDir), m_messages(messages)
 {
-    using namespace SettingsKeys;
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("选项设置"));
     auto *layout = new QVBoxLayout(this);
@@ -46,7 +45,6 @@ OptionsDialog::OptionsDialog(const QString &programDir, Messages &messages, QWid
         auto *s = new QSpinBox(widthBox);
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(1, 999);
-        s->setValue(16);
         return s;
     };
     m_redWidth = spin("redWidthBox");
@@ -85,15 +83,11 @@ OptionsDialog::OptionsDialog(const QString &programDir, Messages &messages, QWid
 
 void OptionsDialog::save()
 {
-    using namespace SettingsKeys;
-    const IniFile ini(settingsFilePath(m_programDir));
-    const int choice = std::max(0, m_drawCountGroup->checkedId());
-    for (const auto &[section, key, value] :
-         {std::tuple{redSection, widthKey, m_redWidth->text()}, std::tuple{blueSection, widthKey, m_blueWidth->text()},
-          std::tuple{startSection, drawCountKey, kCounts[choice]}}) {
-        const Outcome o = ini.writeString(section, key, value);
-        if (!m_messages.show(this, o))
-            return;
-    }
+    DisplaySettings settings;
+    settings.drawCount = kCounts[std::max(0, m_drawCountGroup->checkedId())].toInt();
+    settings.redWidth = m_redWidth->value();
+    settings.blueWidth = m_blueWidth->value();
+    if (!m_messages.show(this, writeDisplaySettings(m_programDir, settings)))
+        return;
     m_messages.information(this, QStringLiteral("默认参数设置成功，重新启动程序设置生效！"));
 }

@@ -62,10 +62,17 @@ struct BettingFixture {
         click(name);
         return waitIdle();
     }
+    // Waits on the tab's own signal that its operation ended, at most 30 s; then the ended
+    // task and its progress dialog are gone, as the window's own event loop would delete them
+    // (the spy's loop, nested, leaves deferred deletes for later).
     bool waitIdle()
     {
-        for (int i = 0; i < 600 && tab.isBusy(); ++i)
-            QTest::qWait(50);
+        if (tab.isBusy()) {
+            QSignalSpy finished(&tab, &BettingTab::operationFinished);
+            while (tab.isBusy() && finished.wait(30000))
+                ;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return !tab.isBusy();
     }
     bool trigger(const char *action)

@@ -25,10 +25,13 @@ struct MainWindowFixture {
     std::unique_ptr<MainWindow> main;
 
     // Builds the window over the directory as it is now, without showing it (the history
-    // is read at first show); false when the history does not open.
+    // is read at first show); false when the history does not open. BALVORA_TEST_FAIL_OPEN_MAIN=1
+    // makes it fail every time, to see that each test then fails cleanly instead of crashing.
     bool buildMain()
     {
         main.reset();
+        if (qEnvironmentVariableIntValue("BALVORA_TEST_FAIL_OPEN_MAIN") == 1)
+            return false;
         main = buildMainWindow(dir, messages);
         return main != nullptr;
     }
